@@ -1,0 +1,108 @@
+#pragma once
+// The listing writer: laid-out and list-directed write statements on an
+// output stream.
+//
+//   rt::write(rt::listing(), "(1X,'d = ',I1)", d);          // laid out
+//   rt::write_free(rt::console(), "y = ", y, " nicht erlaubt.");  // free form
+//
+// A laid-out statement is a cursor over its parsed layout: each put() moves
+// on to the next data form, handling texts, skips, scale factors, "/" and
+// reversion on the way, and edits the item there; finish() (or the
+// destructor) writes what stands before the next data form and ends the
+// record. A record that would pass column 1024 is a run-time error stop.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/line_layout.hpp"
+#include "common/out_stream.hpp"
+
+namespace rt {
+
+inline constexpr int record_length = 1024;
+
+class layout_cursor {
+public:
+    layout_cursor(out_stream& out, const line_layout& layout);
+    layout_cursor(const layout_cursor&) = delete;
+    layout_cursor& operator=(const layout_cursor&) = delete;
+    ~layout_cursor();
+
+    void put(double v);
+    void put(std::int32_t v);
+    void put(bool v);  // a logical
+    void put(std::string_view v);
+    void put(const char* v) { put(std::string_view(v)); }
+    void put(const std::string& v) { put(std::string_view(v)); }
+    void put(std::span<const double> v);
+    void put(std::span<const std::int32_t> v);
+    template <class T> void put(T) = delete;
+
+    void finish();
+
+private:
+    // position the cursor on the next data form, writing on the way;
+    // false when the layout ends before one (no item is taken)
+    bool advance_to_data_form();
+    void end_record();
+
+    out_stream& out_;
+    const line_layout& layout_;
+    char record_[record_length];
+    int column_ = 0;   // 0-based current column
+    int length_ = 0;   // furthest column written
+    int scale_ = 0;
+    std::int32_t pc_ = 0;        // current element
+    std::int32_t repeat_left_ = 0;
+    std::int32_t group_counts_[16] = {};
+    bool finished_ = false;
+};
+
+class free_form_cursor {
+public:
+    explicit free_form_cursor(out_stream& out);
+    free_form_cursor(const free_form_cursor&) = delete;
+    free_form_cursor& operator=(const free_form_cursor&) = delete;
+    ~free_form_cursor();
+
+    void put(double v);
+    void put(std::int32_t v);
+    void put(bool v);
+    void put(std::string_view v);
+    void put(const char* v) { put(std::string_view(v)); }
+    void put(const std::string& v) { put(std::string_view(v)); }
+    void put(std::span<const double> v);
+    void put(std::span<const std::int32_t> v);
+    template <class T> void put(T) = delete;
+
+    void finish();
+
+private:
+    void field(const char* text, int width);
+    out_stream& out_;
+    char record_[record_length];
+    int length_ = 0;
+    bool finished_ = false;
+};
+
+template <class... Items>
+void write(out_stream& out, const line_layout& layout, const Items&... items) {
+    layout_cursor c(out, layout);
+    (c.put(items), ...);
+    c.finish();
+}
+
+template <class... Items>
+void write(out_stream& out, std::string_view layout_text, const Items&... items) {
+    write(out, line_layout::cached(layout_text), items...);
+}
+
+template <class... Items>
+void write_free(out_stream& out, const Items&... items) {
+    free_form_cursor c(out);
+    (c.put(items), ...);
+    c.finish();
+}
+
+}  // namespace rt
