@@ -9,8 +9,11 @@
 // on to the next data form, handling texts, skips, scale factors, "/" and
 // reversion on the way, and edits the item there; finish() (or the
 // destructor) writes what stands before the next data form and ends the
-// record. A record that would pass column 1024 is a run-time error stop.
+// record. A record that would pass column 1024, and an item whose kind does
+// not suit its form, are run-time error stops. A writes any item: a number
+// or a logical as the bytes it is stored in.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,21 +45,39 @@ public:
     void finish();
 
 private:
-    // position the cursor on the next data form, writing on the way;
-    // false when the layout ends before one (no item is taken)
-    bool advance_to_data_form();
+    using element = line_layout::element;
+
+    // Walks on to the next data form, writing texts and handling skips,
+    // scale factors, "/", groups and, when an item waits, the reversion at
+    // the closing ")". Returns the data form, or nullptr when the layout
+    // ends first (only when no item waits).
+    const element* advance(bool item_waiting);
+    // The data form for the next item; the item is taken afterwards with
+    // taken().
+    const element& form_for_item() { return *advance(true); }
+    void taken();
+    // w columns at the current column, blanks filled in before them.
+    char* field(int w);
+    void text(const char* s, std::size_t n);
+    void bytes_as_text(const element& form, const void* p, std::size_t n);
+    [[noreturn]] void wrong_kind(const element& form, const char* item_kind) const;
     void end_record();
 
     out_stream& out_;
     const line_layout& layout_;
-    char record_[record_length];
-    int column_ = 0;   // 0-based current column
-    int length_ = 0;   // furthest column written
+    const element* elements_;
+    int column_ = 0;  // 0-based current column
+    int length_ = 0;  // furthest column written
     int scale_ = 0;
-    std::int32_t pc_ = 0;        // current element
+    std::int32_t pc_ = 0;  // current element
     std::int32_t repeat_left_ = 0;
-    std::int32_t group_counts_[16] = {};
+    // remaining passes of the open groups, innermost last
+    std::int32_t* group_left_;
+    std::int32_t depth_ = 0;
+    std::int32_t shallow_groups_[16];
+    std::unique_ptr<std::int32_t[]> deep_groups_;
     bool finished_ = false;
+    char record_[record_length];
 };
 
 class free_form_cursor {
@@ -79,11 +100,13 @@ public:
     void finish();
 
 private:
-    void field(const char* text, int width);
+    // room for a field of w characters, a new record begun when it would
+    // pass column 1024
+    char* field(int w);
     out_stream& out_;
-    char record_[record_length];
     int length_ = 0;
     bool finished_ = false;
+    char record_[record_length];
 };
 
 template <class... Items>

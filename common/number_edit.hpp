@@ -1,6 +1,7 @@
 #pragma once
 // Number editing: each routine writes exactly one field into out and returns
-// the number of characters written (w for the fixed-width forms).
+// the number of characters written (w for the fixed-width forms; a field
+// that does not fit is w asterisks). Nothing here allocates.
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -14,9 +15,9 @@ namespace rt {
 // The significant digits of |x| rounded (half away from zero) to n <= 16
 // digits, by the extended-precision digit procedure.
 struct digit_string {
-    char digit[17];   // '0'..'9', n of them
+    char digit[17];    // '0'..'9', n of them
     int n = 0;
-    int exponent = 0; // |x| = 0.d1d2... * 10^exponent (0 for zero)
+    int exponent = 0;  // |x| = 0.d1d2... * 10^exponent (0 for zero)
     bool negative = false;
     bool zero = false;
 };

@@ -4,8 +4,10 @@
 // A stream owns its buffer. Records and bytes collect there and reach the
 // file when the buffer fills, at close, or when a stop writes every open
 // stream out, which may happen from a floating-point trap; flush() therefore
-// uses nothing but write(2) and ftruncate(2).
+// uses nothing but write(2) and ftruncate(2). The console is written through
+// at every record, so a prompt shows before the program waits for input.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rt {
@@ -24,8 +26,12 @@ public:
     // Standard output (unit 6).
     void attach_stdout();
     bool is_open() const { return fd_ >= 0; }
+    const std::string& name() const { return name_; }
+    // A write to the file failed (a full disk); what followed was lost.
+    bool failed() const { return failed_; }
 
-    // One record: the text as it stands, then CR LF.
+    // One record: the text as it stands, then CR LF. Writing on a stream
+    // that is not open is a run-time error stop.
     void put_record(std::string_view text);
     // Bytes with no record mark (bitmap writes, the pause prompt).
     void put_bytes(const void* data, std::size_t n);
@@ -34,16 +40,19 @@ public:
     void close();
 
 private:
-    void reserve(std::size_t n);
     void drain();
+    void not_open() const;
 
     static constexpr std::size_t capacity = 1 << 16;
     char buf_[capacity];
     std::size_t used_ = 0;
     int fd_ = -1;
     bool is_file_ = false;
-    bool written_ = false;    // this run has written to the file
-    long long position_ = 0;  // bytes handed to the file so far
+    bool write_through_ = false;  // the console
+    bool written_ = false;        // this run has written to the file
+    bool failed_ = false;
+    long long position_ = 0;      // bytes handed to the file so far
+    std::string name_;
 };
 
 }  // namespace rt

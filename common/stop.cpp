@@ -53,13 +53,23 @@ void start_program() {
     arm_fp_traps();
 }
 
+namespace {
+// Set once a stop has begun: a fault while the streams are being written
+// out (a second trap, a failing write) must not start another stop.
+volatile sig_atomic_t stopping = 0;
+}  // namespace
+
 void stop() {
+    if (stopping) _exit(0);
+    stopping = 1;
     close_all_streams();
     _exit(0);
 }
 
 void error_stop(std::string_view message) {
     disarm_fp_traps();
+    if (stopping) _exit(0);
+    stopping = 1;
     console().put_record(message);
     close_all_streams();
     _exit(0);

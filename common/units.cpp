@@ -1,5 +1,7 @@
 #include "common/units.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/stop.hpp"
@@ -46,9 +48,27 @@ void flush_all_streams() {
     console_stream.flush();
 }
 
+namespace {
+// Runs in the stops, a floating-point trap included: no allocation.
+void report_if_failed(const out_stream& s) {
+    if (!s.failed()) return;
+    char text[600];
+    constexpr std::string_view head = "Laufzeitfehler: Fehler beim Schreiben von ";
+    std::size_t n = head.size();
+    std::memcpy(text, head.data(), n);
+    const std::size_t name = std::min(s.name().size(), sizeof text - n - 1);
+    std::memcpy(text + n, s.name().data(), name);
+    n += name;
+    text[n++] = '.';
+    console().put_record(std::string_view(text, n));
+}
+}  // namespace
+
 void close_all_streams() {
     bitmap_stream.close();
     listing_stream.close();
+    report_if_failed(bitmap_stream);
+    report_if_failed(listing_stream);
     console_stream.flush();
     data_stream.close();
 }

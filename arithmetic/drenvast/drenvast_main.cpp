@@ -1,0 +1,202 @@
+// drenvast: sums, products, multiplication matrices, inverses, quotients and
+// square roots of two orientation-s numbers; the closed-form division
+// arithmetic for y = 1, e = (1, 0), the general one for any other
+// parameter set.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "arithmetic/drenvast/drenvast_blocks.hpp"
+#include "arithmetic/order1_s/n1_s_arithmetic.hpp"
+#include "common/free_form_reader.hpp"
+#include "common/listing_writer.hpp"
+#include "common/skip_comments.hpp"
+#include "common/stop.hpp"
+#include "common/units.hpp"
+
+namespace {
+
+using s = n1_s_binding;
+constexpr std::int32_t n = 3;
+
+std::string title;
+double a[3], b[3], c[3], p[3], j[3], ab[3];
+double ma[9], mb[9], mc[9], mai[9], mbi[9];
+std::int32_t iERR = 0;
+
+constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Keine Konvergenz f\xFCr sqrt(a)",
+                                  "Probe: c*c = a ?", "Delta: a - c*c"};
+constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Keine Konvergenz f\xFCr sqrt(b)",
+                                  "Probe: c*c = b ?", "Delta: b - c*c"};
+
+void read_data() {
+    n1_s_parameters& par = n1_s_param_block;
+    std::span<double> a_items(a), b_items(b);
+    skip_comments(rt::unit_data, rt::unit_listing);
+    rt::read_title(rt::data(), title, 72);
+    skip_comments(rt::unit_data, rt::unit_listing);
+    rt::read(rt::data(), par.y);
+    skip_comments(rt::unit_data, rt::unit_listing);
+    rt::read(rt::data(), par.e0, par.e1);
+    skip_comments(rt::unit_data, rt::unit_listing);
+    rt::read(rt::data(), a_items);
+    skip_comments(rt::unit_data, rt::unit_listing);
+    rt::read(rt::data(), b_items);
+    rt::data().close();
+}
+
+void write_header() {
+    const double e[2] = {n1_s_param_block.e0, n1_s_param_block.e1};
+    text_record("Programm: drenvast.exe");
+    empty_record();
+    text_record("Arithmetische Operationen mit sym. rek. Zahlen");
+    text_record("Ordnung n = 1, Orientierung o = s, Grad g = 1");
+    empty_record();
+    text_record(title);
+    empty_record();
+    text_record("Ordnung n = 1, Dimension d1 = 3");
+    empty_record();
+    text_record("n1-Parameter y:");
+    vector_record(&n1_s_param_block.y, 1);
+    empty_record();
+    text_record("n1-Parameter e: ( e0, e1 )");
+    vector_record(e, 2);
+    empty_record();
+    text_record("a=( a_1, a0, a1 )");
+    vector_record(a);
+    empty_record();
+    text_record("b=( b_1, b0, b1 )");
+    vector_record(b);
+    empty_record();
+}
+
+// The label goes first, so that a floating-point stop inside the
+// computation leaves the block it belongs to named in the listing.
+template <class Compute>
+void number_block(const char* label, Compute compute) {
+    text_record(label);
+    vector_record(compute());
+    empty_record();
+}
+
+template <class Compute>
+void matrix_block(const char* label, Compute compute) {
+    text_record(label);
+    matrix_records(compute());
+    empty_record();
+}
+
+// The inverse is formed before its label is written.
+template <class Compute>
+void inverse_block(const char* label, Compute compute) {
+    const double* M = compute();
+    text_record(label);
+    ierr_record(iERR);
+    matrix_records(M);
+    empty_record();
+}
+
+// The quotients x / d of both arithmetics, ab = a*b; the special one also
+// lists the matrix of its division where a test label is given.
+struct quotient {
+    const char* label;
+    const double* x;
+    const double* d;
+    double* M;
+    const char* test;
+};
+const quotient quotients[] = {
+    {"1 / a =: 1/a * j", j, a, mai, "Test: mai aus n1_s_div"},
+    {"1 / b =: 1/b * j", j, b, mbi, "Test: mbi aus n1_s_div"},
+    {"a / b =: 1/b * j * a", a, b, mbi, nullptr},
+    {"b / a =: 1/a * j * b", b, a, mai, nullptr},
+    {"(a * b) / a", ab, a, mai, nullptr},
+};
+
+// divide(q) sets c = q.x / q.d and iERR.
+template <class Divide>
+void quotient_blocks(Divide divide, bool list_matrices) {
+    text_record("j=( 0, 1, 0 )");
+    n1_s_unit(n, j);
+    vector_record(j);
+    empty_record();
+    n1_mul<s>(n, ab, a, b);
+    for (const quotient& q : quotients) {
+        text_record(q.label);
+        divide(q);
+        ierr_record(iERR);
+        vector_record(c);
+        if (list_matrices && q.test != nullptr) {
+            text_record(q.test);
+            matrix_records(q.M);
+        }
+        empty_record();
+    }
+}
+
+void write_special_arithmetic() {
+    text_record("Ab hier spezielle Divisions-Arithmetik");
+    text_record("f\xFCr dreidimensionale komplexe Zahlen");
+    empty_record();
+    quotient_blocks([](const quotient& q) { n1_s_div(c, q.x, q.d, q.M, iERR); }, true);
+    const sqrt_routine root = [](double* r, const double* x, std::int32_t& e) { n1_s_sqr(r, x, e); };
+    sqrt_block(sqrt_of_a, a, root);
+    sqrt_block(sqrt_of_b, b, root);
+}
+
+void write_general_arithmetic() {
+    quotient_blocks([](const quotient& q) { n1_s_div_general(n, c, q.x, q.d, iERR); }, false);
+    const sqrt_routine root = [](double* r, const double* x, std::int32_t& e) {
+        n1_s_sqr_general(n, r, x, e);
+    };
+    sqrt_block(sqrt_of_a, a, root);
+    sqrt_block(sqrt_of_b, b, root);
+}
+
+bool special_parameter_set() {
+    const n1_s_parameters& par = n1_s_param_block;
+    return par.y == 1.0 && par.e0 == 1.0 && par.e1 == 0.0;
+}
+
+}  // namespace
+
+int main() {
+    rt::start_program();
+    rt::open_data_file("drenvast.dat");
+    rt::open_listing("drenvast.ls");
+    read_data();
+    write_header();
+
+    number_block("a + b", [] { n1_add(n, c, a, b); return c; });
+    number_block("a - b", [] { n1_sub(n, c, a, b); return c; });
+    number_block("a * a", [] { n1_mul<s>(n, p, a, a); return p; });
+    number_block("a * a * a", [] { n1_mul<s>(n, c, p, a); return c; });
+    number_block("a * b", [] { n1_mul<s>(n, c, a, b); return c; });
+    number_block("b * a", [] { n1_mul<s>(n, c, b, a); return c; });
+
+    matrix_block("ma = m(y,e,a)", [] { n1_s_mult_matrix(n, a, ma); return ma; });
+    matrix_block("mb = m(y,e,b)", [] { n1_s_mult_matrix(n, b, mb); return mb; });
+    matrix_block("ma * ma", [] { n1_mat_mul<s>(n, mc, ma, ma); return mc; });
+    matrix_block("ma * mb", [] { n1_mat_mul<s>(n, mc, ma, mb); return mc; });
+    matrix_block("mb * ma", [] { n1_mat_mul<s>(n, mc, mb, ma); return mc; });
+    inverse_block("mai = ma^(-1) aus n1_div", [] { n1_s_mat_inv(n, ma, mai, iERR); return mai; });
+    inverse_block("mbi = mb^(-1) aus n1_div", [] { n1_s_mat_inv(n, mb, mbi, iERR); return mbi; });
+    inverse_block("ma * mai", [] {
+        n1_s_mat_inv(n, ma, mai, iERR);
+        n1_mat_mul<s>(n, mc, ma, mai);
+        return mc;
+    });
+    inverse_block("mb * mbi", [] {
+        n1_s_mat_inv(n, mb, mbi, iERR);
+        n1_mat_mul<s>(n, mc, mb, mbi);
+        return mc;
+    });
+
+    if (special_parameter_set())
+        write_special_arithmetic();
+    else
+        write_general_arithmetic();
+
+    rt::listing().close();
+    rt::stop();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Quotient of order-1 numbers.
+#include <cstdint>
+
+#include "arithmetic/order1/n1_binding.hpp"
+#include "arithmetic/order1/n1_mat_inv.hpp"
+
+// c = a/b = m(b)^(-1) a, c distinct from a; iERR is that of the inversion.
+// After a failed inversion c is the zero number; for d outside
+// 2 ... max_dim c is not written.
+template <n1_invertible B>
+void n1_div(std::int32_t d, double* c, const double* a, const double* b, std::int32_t& iERR) {
+    static double Mb[B::max_dim * B::max_dim];
+    static double Mbi[B::max_dim * B::max_dim];
+    if (!n1_handles<B>(d)) {
+        iERR = B::bad_dim_code;
+        return;
+    }
+    B::mult_matrix(d, b, Mb);
+    n1_mat_inv<B>(d, Mb, Mbi, iERR);
+    B::mat_vec(d, c, Mbi, a);
+}

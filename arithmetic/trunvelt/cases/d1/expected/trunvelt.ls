@@ -1,0 +1,1 @@
+Laenge d1 =            1 nicht erlaubt.

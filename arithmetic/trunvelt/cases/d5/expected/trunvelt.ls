@@ -1,0 +1,1 @@
+Laenge d1 =            5 nicht erlaubt.

@@ -1,0 +1,129 @@
+#pragma once
+// Powers of order-2 numbers made of two order-1 numbers of dimension 2,
+// A = (A0, A1) stored as four doubles, through 2 x 2 block matrices whose
+// entries are order-1 numbers: eight doubles, entries column-major
+// (1,1), (2,1), (1,2), (2,2), two doubles each. The order-1 product is not
+// associative, so the grouping of every product below is part of the
+// result. Inline, for the pixel loop.
+#include <cstdint>
+
+struct n2_parameters {
+    double y, e0, e1;  // order-1 product
+    double yy[2];      // order 2
+    double ee0[2], ee1[2];
+    std::int32_t iPow;
+};
+
+// R = A.B in order 1; R distinct from A and B.
+[[gnu::always_inline]] inline void n1_mul_dim2(double R[2], const double A[2], const double B[2],
+                                               const n2_parameters& par) {
+    R[0] = A[0] * B[0] - (par.e0 * A[1]) * B[1];
+    R[1] = ((A[0] - par.e1 * A[1]) * B[1] + A[1] * B[0]) * par.y;
+}
+
+// The block multiplication matrix M of A.
+[[gnu::always_inline]] inline void n2_mult_matrix_2x2(double M[8], const double A[4],
+                                                      const n2_parameters& par) {
+    const double* A0 = A;
+    const double* A1 = A + 2;
+    double T[2], U[2];
+    M[0] = A0[0];
+    M[1] = A0[1];
+    n1_mul_dim2(T, A1, par.ee0, par);
+    M[4] = -T[0];
+    M[5] = -T[1];
+    n1_mul_dim2(M + 2, par.yy, A1, par);
+    n1_mul_dim2(T, A1, par.ee1, par);
+    U[0] = A0[0] - T[0];
+    U[1] = A0[1] - T[1];
+    n1_mul_dim2(M + 6, par.yy, U, par);
+}
+
+// W = M.Z, each product with the matrix entry first; W distinct from Z.
+[[gnu::always_inline]] inline void n2_mat_vec_2x2(double W[4], const double M[8], const double Z[4],
+                                                  const n2_parameters& par) {
+    double P[2], Q[2];
+    n1_mul_dim2(P, M + 0, Z + 0, par);
+    n1_mul_dim2(Q, M + 4, Z + 2, par);
+    W[0] = P[0] + Q[0];
+    W[1] = P[1] + Q[1];
+    n1_mul_dim2(P, M + 2, Z + 0, par);
+    n1_mul_dim2(Q, M + 6, Z + 2, par);
+    W[2] = P[0] + Q[0];
+    W[3] = P[1] + Q[1];
+}
+
+// C = A.B, each product with the entry of A first, the entries in the
+// order (1,1), (1,2), (2,1), (2,2); C distinct from A and B.
+[[gnu::always_inline]] inline void n2_mat_mul_2x2(double C[8], const double A[8], const double B[8],
+                                                  const n2_parameters& par) {
+    // offset of entry (i,j), from 1
+    constexpr int at[3][3] = {{0, 0, 0}, {0, 0, 4}, {0, 2, 6}};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            double P[2], Q[2];
+            n1_mul_dim2(P, A + at[i][1], B + at[1][j], par);
+            n1_mul_dim2(Q, A + at[i][2], B + at[2][j], par);
+            C[at[i][j]] = P[0] + Q[0];
+            C[at[i][j] + 1] = P[1] + Q[1];
+        }
+}
+
+[[gnu::always_inline]] inline void n2_mat_copy_2x2(double DST[8], const double SRC[8]) {
+    for (int i = 0; i < 8; ++i) DST[i] = SRC[i];
+}
+
+// W = Z^p, p = par.iPow >= 2, by the same tree of products as the order-1
+// power, on block matrices, with the block identity ((1,0) on the diagonal,
+// which is the identity only for y = 1); W distinct from Z.
+[[gnu::always_inline]] inline void n2_power(const double Z[4], double W[4], const n2_parameters& par) {
+    double M[8], P[8], Q[8], R[8];
+    n2_mult_matrix_2x2(M, Z, par);
+    switch (par.iPow) {
+        case 2:
+            n2_mat_vec_2x2(W, M, Z, par);
+            return;
+        case 3:
+            n2_mat_mul_2x2(Q, M, M, par);
+            n2_mat_vec_2x2(W, Q, Z, par);
+            return;
+        case 4:
+            n2_mat_mul_2x2(P, M, M, par);
+            n2_mat_mul_2x2(Q, P, M, par);
+            n2_mat_vec_2x2(W, Q, Z, par);
+            return;
+        case 5:
+            n2_mat_mul_2x2(P, M, M, par);
+            n2_mat_mul_2x2(Q, P, P, par);
+            n2_mat_vec_2x2(W, Q, Z, par);
+            return;
+        default:
+            break;
+    }
+    std::int32_t n = par.iPow - 1;
+    n2_mat_mul_2x2(P, M, M, par);
+    std::int32_t b = n % 2;
+    if (b == 0) {
+        const double I[8] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0};
+        n2_mat_copy_2x2(R, I);
+    } else {
+        n2_mat_copy_2x2(R, M);
+    }
+    bool first = true;
+    for (;;) {
+        n = (n - b) / 2;
+        if (n == 0) break;
+        b = n % 2;
+        if (first) {
+            first = false;
+        } else {
+            n2_mat_mul_2x2(Q, P, P, par);
+            n2_mat_copy_2x2(P, Q);
+        }
+        if (b == 1) {
+            n2_mat_mul_2x2(Q, P, R, par);
+            n2_mat_copy_2x2(R, Q);
+        }
+    }
+    n2_mat_vec_2x2(W, R, Z, par);
+}

@@ -1,0 +1,1 @@
+k_anfang =           -1 nicht erlaubt

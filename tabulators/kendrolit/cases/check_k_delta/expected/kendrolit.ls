@@ -1,0 +1,1 @@
+k_delta =            0 nicht erlaubt

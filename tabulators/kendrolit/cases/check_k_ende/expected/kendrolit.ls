@@ -1,0 +1,1 @@
+k_ende =        10001 nicht erlaubt

@@ -1,0 +1,1 @@
+x_anfang =         -361 nicht erlaubt

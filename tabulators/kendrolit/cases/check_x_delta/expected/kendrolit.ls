@@ -1,0 +1,1 @@
+x_delta =            0 nicht erlaubt

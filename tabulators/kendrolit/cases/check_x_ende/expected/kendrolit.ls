@@ -1,0 +1,1 @@
+x_ende =          361 nicht erlaubt

@@ -1,0 +1,1 @@
+Dimension d =            0 nicht erlaubt.

@@ -1,0 +1,18 @@
+Programm: melbrask.exe
+
+Sinus- und Cosinus-Funktion mit
+rekursivem Argument a
+
+Schleifenzahl ueber dem 32-Bit-Bereich                                  
+
+Dimension d des Vantorel = 1
+
+Parameter y =  1.0000000D+00
+
+Parameter e: ( e0 )
+   0.000000E+00
+
+Werte a0: ( Anfang, Ende, Delta )
+   0.000000E+00  1.000000E+00  1.000000E-12
+
+Ergebnis: a, sin(a), cos(a)

@@ -1,0 +1,1 @@
+Laenge Vantorel =            4 nicht erlaubt.

@@ -1,0 +1,1 @@
+Laenge Vantorel =           -1 nicht erlaubt.
