@@ -1,6 +1,5 @@
 // The data file, the comment skipper, the title read and the free-form read.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -250,6 +248,7 @@ TEST_F(SkipCommentsTest, EndOfFileAndReadErrorsStopWithTheirMessage) {
         fs::remove_all("karvolin.dat");
         fs::remove_all("karvolin.ls");
         c.prepare();
+        const bool missing = !fs::exists(fs::symlink_status("karvolin.dat"));
         const std::int32_t unit = c.msg_unit;
         const std::string out = run_child([unit] {
             rt::open_data_file("karvolin.dat");
@@ -259,8 +258,10 @@ TEST_F(SkipCommentsTest, EndOfFileAndReadErrorsStopWithTheirMessage) {
         });
         EXPECT_EQ(slurp("karvolin.ls"), c.listing) << c.what;
         EXPECT_EQ(out, c.console) << c.what;
+        if (missing) {
+            EXPECT_EQ(fs::file_size("karvolin.dat"), 0u) << "left behind empty";
+        }
     }
-    EXPECT_EQ(fs::file_size("karvolin.dat"), 0u);  // the missing file was left behind empty
 }
 
 // ---------------------------------------------------------- title read
@@ -447,9 +448,11 @@ TEST_F(FreeFormTest, FaultyValuesStopWithTheirLineAndText) {
         {"(1.0,2.0)\n", real, 1, at1 + "\"(1.0\" ist keine Zahl."},
         {")\n", real, 1, at1 + "\")\" ist keine Zahl."},
         {"'abc'\n", real, 1, at1 + "\"'abc'\" ist keine Zahl."},
-        {"0*5\n", integer, 1, at1 + "\"0*5\" Wiederholungszahl ungueltig."},
-        {"-2*5\n", integer, 1, at1 + "\"-2*5\" Wiederholungszahl ungueltig."},
+        {"0*5\n", integer, 1, at1 + "\"0*5\" hat eine ungueltige Wiederholungszahl."},
+        {"-2*5\n", integer, 1, at1 + "\"-2*5\" hat eine ungueltige Wiederholungszahl."},
         {"2*x\n", real, 2, at1 + "\"2*x\" ist keine Zahl."},
+        {"1.5\r", real, 1, at1 + "\"1.5<13>\" ist keine Zahl."},  // no LF: the CR is a character
+        {std::string(70, '7') + "x\n", integer, 1, at1 + "\"" + std::string(64, '7') + "...\" ist keine ganze Zahl."},
         {"1\n! comment\n", integer, 2, "Laufzeitfehler: t.dat, Zeile 2: \"!\" ist keine ganze Zahl."},
         {"\t\t\n!c\n", real, 1, "Laufzeitfehler: t.dat, Zeile 2: \"!c\" ist keine Zahl."},
         {"1 2\n\n", integer, 3, "Laufzeitfehler: Dateiende in t.dat nach Zeile 2."},

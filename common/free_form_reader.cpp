@@ -123,6 +123,23 @@ bool parse_double(std::string_view text, double& value, bool& out_of_range) {
     return true;
 }
 
+// The faulty text as the message shows it: control characters by their
+// code, so that a CR or a binary byte cannot garble the console line, and
+// a long text cut short.
+std::string shown(std::string_view text) {
+    constexpr std::size_t longest = 64;
+    std::string out;
+    for (std::size_t k = 0; k < text.size() && k < longest; ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c < 32 || c == 127)
+            out += "<" + std::to_string(c) + ">";
+        else
+            out += text[k];
+    }
+    if (text.size() > longest) out += "...";
+    return out;
+}
+
 // A read that finds no further line: end of file or a read error.
 [[noreturn]] void stop_at_end(const data_file& in, data_file::status st) {
     const char* what = st == data_file::status::end_of_file ? "Dateiende" : "Lesefehler";
@@ -194,7 +211,7 @@ bool free_form_reader::next_value(std::string_view& value) {
     token_.assign(line_.substr(pos_, end - pos_));
     value = line_.substr(start, end - start);
     if (has_count && (count_negative || count == 0 || count >= int32_magnitude_limit))
-        fail(token_, "Wiederholungszahl ungueltig.");
+        fail(token_, "hat eine ungueltige Wiederholungszahl.");
 
     pos_ = end;
     while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
@@ -209,7 +226,7 @@ bool free_form_reader::next_value(std::string_view& value) {
 }
 
 void free_form_reader::fail(std::string_view value, std::string_view problem) const {
-    in_.error_stop_at(in_.line_number(), "\"" + std::string(value) + "\" " + std::string(problem));
+    in_.error_stop_at(in_.line_number(), "\"" + shown(value) + "\" " + std::string(problem));
 }
 
 void free_form_reader::get(std::int32_t& item) {

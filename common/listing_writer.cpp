@@ -1,6 +1,7 @@
 #include "common/listing_writer.hpp"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "common/number_edit.hpp"

@@ -112,6 +112,7 @@ void reference_digits(double x, int base, bool adds_p, raw_digits& r) {
         if (v < 1.0e8L) {
             p = 0;
         } else if (v < 1.0e16L) {
+            // this first chunk stands before the budgeted loop below
             long double chunk;
             const std::uint32_t digits = chunk_of(v / 1.0e8L, chunk);
             v = v - chunk * 1.0e8L;
@@ -216,9 +217,10 @@ double pow10_double(int k) {
 // product rounded to double. Scale factors whose products leave the double
 // range decide without forming them.
 bool wide_exponent(double ax, int k) {
-    if (k > 308) return true;                // 10^k * 1.0E-100 above every double's reach
-    if (k < -323) return true;               // 10^k is 0: every |x| >= 1.0E99 * 0
+    if (k > 308) return true;   // 10^k * 1.0E-100 above every double's reach
+    if (k < -323) return true;  // 10^k is 0: every |x| >= 1.0E99 * 0
     const double pk = pow10_double(k);
+    // 1.0E99 * 10^k leaves the double range for k > 209: no |x| reaches it
     if (k <= 209 && ax >= 1.0e99 * pk) return true;
     return ax <= pk * 1.0e-100;
 }
@@ -272,7 +274,9 @@ std::size_t edit_exponent(char* out, double x, int w, int d, int k, char letter,
     }
     const bool negative = !zero && (bits >> 63) != 0;
 
-    char exponent_text[1100];
+    // an exponent width beyond any record cannot fit
+    if (e > 1024) return asterisks(out, w);
+    char exponent_text[1024 + 2];
     char* q = exponent_text;
     if (e > 0) {
         *q++ = letter;

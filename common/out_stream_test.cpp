@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,13 +17,25 @@
 
 namespace {
 
-std::string temp_path(const char* name) {
-    static std::string dir = [] {
+// A fresh folder for the files of this test run, removed at its end (the
+// death-test children end with _exit and leave it alone).
+struct temp_folder {
+    std::string path;
+    temp_folder() {
         char pattern[] = "/tmp/out_stream_test.XXXXXX";
-        return std::string(mkdtemp(pattern));
-    }();
+        path = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+    }
+    ~temp_folder() {
+        if (path == "/tmp") return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+std::string temp_path(const char* name) {
+    static const temp_folder folder;
     static int serial = 0;
-    return dir + "/" + std::to_string(++serial) + "." + name;
+    return folder.path + "/" + std::to_string(++serial) + "." + name;
 }
 
 std::string read_file(const std::string& path) {

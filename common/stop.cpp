@@ -14,6 +14,10 @@ namespace {
 
 constexpr int trapped = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
 
+// Set once a stop has begun: a fault while the streams are being written
+// out must not start another stop.
+volatile sig_atomic_t stopping = 0;
+
 const char* fault_text(int code) {
     switch (code) {
         case FPE_FLTOVF: return "Laufzeitfehler: Gleitkomma-Ueberlauf.";
@@ -52,12 +56,6 @@ void start_program() {
     sigaction(SIGFPE, &sa, nullptr);
     arm_fp_traps();
 }
-
-namespace {
-// Set once a stop has begun: a fault while the streams are being written
-// out (a second trap, a failing write) must not start another stop.
-volatile sig_atomic_t stopping = 0;
-}  // namespace
 
 void stop() {
     if (stopping) _exit(0);

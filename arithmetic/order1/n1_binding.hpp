@@ -42,26 +42,26 @@
 #include <cstdint>
 #include <string_view>
 
-template <class B>
+template <class P>
 concept n1_product = requires(std::int32_t d, const double* in, double* out) {
-    { B::max_dim } -> std::convertible_to<std::int32_t>;
-    B::mult_matrix(d, in, out);
-    B::mat_vec(d, out, in, in);
-} && (B::max_dim >= 2) && (B::max_dim <= 4);
+    { P::max_dim } -> std::convertible_to<std::int32_t>;
+    P::mult_matrix(d, in, out);
+    P::mat_vec(d, out, in, in);
+} && (P::max_dim >= 2) && (P::max_dim <= 4);
 
-template <class B>
-concept n1_listed = n1_product<B> && requires {
-    { B::layout } -> std::convertible_to<std::string_view>;
+template <class P>
+concept n1_listed = n1_product<P> && requires {
+    { P::layout } -> std::convertible_to<std::string_view>;
 };
 
-template <class B>
-concept n1_invertible = n1_product<B> && requires {
-    { B::det_threshold } -> std::convertible_to<double>;
-    { B::bad_dim_code } -> std::convertible_to<std::int32_t>;
+template <class P>
+concept n1_invertible = n1_product<P> && requires {
+    { P::det_threshold } -> std::convertible_to<double>;
+    { P::bad_dim_code } -> std::convertible_to<std::int32_t>;
 };
 
-// Whether the routines bound by B handle dimension d.
-template <n1_product B>
+// Whether the routines bound by P handle dimension d.
+template <n1_product P>
 constexpr bool n1_handles(std::int32_t d) {
-    return d >= 2 && d <= B::max_dim;
+    return d >= 2 && d <= P::max_dim;
 }

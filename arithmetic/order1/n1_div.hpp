@@ -8,15 +8,15 @@
 // c = a/b = m(b)^(-1) a, c distinct from a; iERR is that of the inversion.
 // After a failed inversion c is the zero number; for d outside
 // 2 ... max_dim c is not written.
-template <n1_invertible B>
+template <n1_invertible P>
 void n1_div(std::int32_t d, double* c, const double* a, const double* b, std::int32_t& iERR) {
-    static double Mb[B::max_dim * B::max_dim];
-    static double Mbi[B::max_dim * B::max_dim];
-    if (!n1_handles<B>(d)) {
-        iERR = B::bad_dim_code;
+    static double Mb[P::max_dim * P::max_dim];
+    static double Mbi[P::max_dim * P::max_dim];
+    if (!n1_handles<P>(d)) {
+        iERR = P::bad_dim_code;
         return;
     }
-    B::mult_matrix(d, b, Mb);
-    n1_mat_inv<B>(d, Mb, Mbi, iERR);
-    B::mat_vec(d, c, Mbi, a);
+    P::mult_matrix(d, b, Mb);
+    n1_mat_inv<P>(d, Mb, Mbi, iERR);
+    P::mat_vec(d, c, Mbi, a);
 }

@@ -7,16 +7,16 @@
 #include "arithmetic/order1/n1_binding.hpp"
 
 // Mi = M^(-1), Mi distinct from M. iERR: 0 success; 2 (d = 2) or 3 (d = 3)
-// when |det| <= B::det_threshold; 1 (d = 4) when the Householder reduction
+// when |det| <= P::det_threshold; 1 (d = 4) when the Householder reduction
 // meets a zero column. On failure Mi is the zero matrix. For d outside
-// 2 ... max_dim, iERR = B::bad_dim_code and Mi is not written.
-template <n1_invertible B>
+// 2 ... max_dim, iERR = P::bad_dim_code and Mi is not written.
+template <n1_invertible P>
 void n1_mat_inv(std::int32_t d, const double* M, double* Mi, std::int32_t& iERR) {
-    if (d == 2 && n1_handles<B>(d)) {
-        iERR = n1_adjugate_inverse_2(M, Mi, B::det_threshold) ? 0 : 2;
-    } else if (d == 3 && n1_handles<B>(d)) {
-        iERR = n1_adjugate_inverse_3(M, Mi, B::det_threshold) ? 0 : 3;
-    } else if (d == 4 && n1_handles<B>(d)) {
+    if (d == 2 && n1_handles<P>(d)) {
+        iERR = n1_adjugate_inverse_2(M, Mi, P::det_threshold) ? 0 : 2;
+    } else if (d == 3 && n1_handles<P>(d)) {
+        iERR = n1_adjugate_inverse_3(M, Mi, P::det_threshold) ? 0 : 3;
+    } else if (d == 4 && n1_handles<P>(d)) {
         static double A[16];
         static double Rhs[16];
         static double D[4];
@@ -28,6 +28,6 @@ void n1_mat_inv(std::int32_t d, const double* M, double* Mi, std::int32_t& iERR)
         if (iERR != 0)
             for (int i = 0; i < 16; ++i) Mi[i] = 0.0;
     } else {
-        iERR = B::bad_dim_code;
+        iERR = P::bad_dim_code;
     }
 }

@@ -9,17 +9,17 @@
 #include "common/units.hpp"
 
 // One record with v(1) ... v(n).
-template <n1_listed B>
+template <n1_listed P>
 void n1_print_vector(std::int32_t iu, std::int32_t n, const double* v) {
-    rt::write(rt::output_unit(iu), B::layout,
+    rt::write(rt::output_unit(iu), P::layout,
               std::span<const double>(v, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
 // One record per row of the n x n matrix M, then an empty record.
-template <n1_listed B>
+template <n1_listed P>
 void n1_print_matrix(std::int32_t iu, std::int32_t n, const double* M) {
     rt::out_stream& out = rt::output_unit(iu);
-    const rt::line_layout& layout = rt::line_layout::cached(B::layout);
+    const rt::line_layout& layout = rt::line_layout::cached(P::layout);
     for (std::int32_t i = 0; i < n; ++i) {
         rt::layout_cursor row(out, layout);
         for (std::int32_t j = 0; j < n; ++j) row.put(M[i + j * n]);

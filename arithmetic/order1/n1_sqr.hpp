@@ -15,13 +15,13 @@ inline constexpr std::int32_t n1_sqr_max_steps = 100;  // also the iERR at the l
 // -0.5); from step 11 on it stops once the L1 residual of z*z against a,
 // relative to the L1 norm of a, is below 1e-15. iERR: 0, the code of a
 // failed division (c is then zero), or 100 with the 100th iterate in c.
-template <n1_invertible B>
+template <n1_invertible P>
 void n1_sqr(std::int32_t d, double* c, const double* a, std::int32_t& iERR) {
-    static double x[B::max_dim];
-    static double q[B::max_dim];
-    static double z[B::max_dim];
-    static double p[B::max_dim];
-    static double r[B::max_dim];
+    static double x[P::max_dim];
+    static double q[P::max_dim];
+    static double z[P::max_dim];
+    static double p[P::max_dim];
+    static double r[P::max_dim];
 
     bool zero = true;
     for (std::int32_t i = 0; i < d; ++i)
@@ -35,13 +35,13 @@ void n1_sqr(std::int32_t d, double* c, const double* a, std::int32_t& iERR) {
     n1_unit(d, c);
     c[0] = 0.5;
     c[d - 1] = -0.5;
-    n1_div<B>(d, x, a, c, iERR);  // its code is set anew by the first step
+    n1_div<P>(d, x, a, c, iERR);  // its code is set anew by the first step
 
     double s = 0.0;
     for (std::int32_t i = 0; i < d; ++i) s = s + std::fabs(a[i]);
 
     for (std::int32_t k = 1;; ++k) {
-        n1_div<B>(d, q, a, x, iERR);
+        n1_div<P>(d, q, a, x, iERR);
         if (iERR != 0) {
             n1_zero(d, c);
             return;
@@ -49,7 +49,7 @@ void n1_sqr(std::int32_t d, double* c, const double* a, std::int32_t& iERR) {
         n1_add(d, z, x, q);
         n1_scale(d, z, 0.5);
         if (k > 10) {
-            n1_mul<B>(d, p, z, z);
+            n1_mul<P>(d, p, z, z);
             n1_sub(d, r, a, p);
             double rho = 0.0;
             for (std::int32_t i = 0; i < d; ++i) rho = rho + std::fabs(r[i]);

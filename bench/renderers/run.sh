@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renderer benchmarks. Times whole runs of zevandor (bitmap and listing
-# included) against a kernel that only computes the same escape counts,
+# Renderer benchmarks. Times whole runs of zevandor and gavelorn (bitmap and
+# listing included) against a kernel that only computes the same escape counts,
 # checks that both count the same iterations, and measures the peak
 # resident memory of a run on the largest image.
 #   bash bench/renderers/run.sh <build>/bin
@@ -20,6 +20,31 @@ F
 $1
 4.0
 1.0 1.0 0.0
+-2.0 1.0
+-1.0 1.0
+0
+$2
+$3
+F
+2
+1 128 0 0 0
+129 256 255 255 255
+DAT
+}
+
+# gavelorn.dat for an order-2 Mandelbrot image of the same ranges, iMode 1
+# with Cr = Ci = 0.05, yy = (1, 0), ee0 = (1, 0), ee1 = (0, 0).
+gavelorn_dat() {  # iPow iPixels iT_MAX
+    cat <<DAT
+bench
+F
+0.0 0.0 0.0 0.0
+0.05 0.05
+$1
+4.0
+1.0 1.0 0.0
+1
+1.0 0.0 1.0 0.0 0.0 0.0
 -2.0 1.0
 -1.0 1.0
 0
@@ -60,19 +85,26 @@ report() {  # name time kernel_time target
     [[ $ok == 1 ]] || fail=1
 }
 
-for pow in 2 7; do
-    dir=$work/zevandor-$pow
+# program pixels iT_MAX iPow: time the program and its kernel on one workload
+workload() {
+    local prog=$1 pixels=$2 tmax=$3 pow=$4 dir t_prog t_kern sum
+    dir=$work/$prog-$pow
     mkdir -p "$dir"
-    zevandor_dat "$pow" 2048 256 >"$dir/zevandor.dat"
-    t_prog=$(best_time "$dir" "$bin/zevandor")
-    t_kern=$(best_time "$dir" "$bin/zevandor_kernel" "$pow" 2048 256)
-    sum=$("$bin/zevandor_kernel" "$pow" 2048 256)
+    "${prog}_dat" "$pow" "$pixels" "$tmax" >"$dir/$prog.dat"
+    t_prog=$(best_time "$dir" "$bin/$prog")
+    t_kern=$(best_time "$dir" "$bin/${prog}_kernel" "$pow" "$pixels" "$tmax")
+    sum=$("$bin/${prog}_kernel" "$pow" "$pixels" "$tmax")
     if [[ $(listing_total "$dir/bench.ls") != "$sum" ]]; then
-        echo "zevandor iPow = $pow: iteration total differs from the kernel's ($sum)"
+        echo "$prog iPow = $pow: iteration total differs from the kernel's ($sum)"
         fail=1
     fi
-    report "zevandor 2048 px, iT_MAX 256, iPow $pow" "$t_prog" "$t_kern" 1.10
-done
+    report "$prog $pixels px, iT_MAX $tmax, iPow $pow" "$t_prog" "$t_kern" 1.10
+}
+
+workload zevandor 2048 256 2
+workload zevandor 2048 256 7
+workload gavelorn 1024 128 2
+workload gavelorn 1024 128 7
 
 dir=$work/zevandor-memory
 mkdir -p "$dir"

@@ -12,53 +12,60 @@ namespace {
 // fold the products with 1 and 0 away.
 volatile double param_y = 1.0, param_e0 = 1.0, param_e1 = 0.0, param_EPS = 4.0;
 
-void mul(const double* A, const double* B, double* C) {
+inline void mul(const double* A, const double* B, double* C) {
     C[0] = A[0] * B[0] + A[2] * B[1];
     C[1] = A[1] * B[0] + A[3] * B[1];
     C[2] = A[0] * B[2] + A[2] * B[3];
     C[3] = A[1] * B[2] + A[3] * B[3];
 }
 
-inline void power(int p, const double* Z, double* W, double y, double e0, double e1) {
-    double M[4] = {Z[0], y * Z[1], -(e0 * Z[1]), (Z[0] - e1 * Z[1]) * y};
+inline void vec(const double* A, const double* X, double* Y) {
+    Y[0] = A[0] * X[0] + A[2] * X[1];
+    Y[1] = A[1] * X[0] + A[3] * X[1];
+}
+
+inline void copy(double* D, const double* S) {
+    for (int i = 0; i < 4; ++i) D[i] = S[i];
+}
+
+// W = M^(p-1).Z by the program's tree of products.
+[[gnu::always_inline]] inline void power(int p, const double* Z, double* W, double y, double e0,
+                                         double e1) {
+    const double M[4] = {Z[0], y * Z[1], -(e0 * Z[1]), (Z[0] - e1 * Z[1]) * y};
     double P[4], Q[4], R[4];
-    const double* F = M;
-    if (p == 3) {
-        mul(M, M, Q);
-        F = Q;
-    } else if (p == 4) {
-        mul(M, M, P);
-        mul(P, M, Q);
-        F = Q;
-    } else if (p == 5) {
-        mul(M, M, P);
-        mul(P, P, Q);
-        F = Q;
-    } else if (p >= 6) {
-        int n = p - 1;
-        mul(M, M, P);
-        int b = n % 2;
-        for (int i = 0; i < 4; ++i) R[i] = b == 0 ? (i == 0 || i == 3 ? 1.0 : 0.0) : M[i];
-        bool first = true;
-        for (;;) {
-            n = (n - b) / 2;
-            if (n == 0) break;
-            b = n % 2;
-            if (first) {
-                first = false;
-            } else {
-                mul(P, P, Q);
-                for (int i = 0; i < 4; ++i) P[i] = Q[i];
-            }
-            if (b == 1) {
-                mul(P, R, Q);
-                for (int i = 0; i < 4; ++i) R[i] = Q[i];
-            }
-        }
-        F = R;
+    switch (p) {
+        case 2: vec(M, Z, W); return;
+        case 3: mul(M, M, Q); vec(Q, Z, W); return;
+        case 4: mul(M, M, P); mul(P, M, Q); vec(Q, Z, W); return;
+        case 5: mul(M, M, P); mul(P, P, Q); vec(Q, Z, W); return;
+        default: break;
     }
-    W[0] = F[0] * Z[0] + F[2] * Z[1];
-    W[1] = F[1] * Z[0] + F[3] * Z[1];
+    int n = p - 1;
+    mul(M, M, P);
+    int b = n % 2;
+    if (b == 0) {
+        const double I[4] = {1.0, 0.0, 0.0, 1.0};
+        copy(R, I);
+    } else {
+        copy(R, M);
+    }
+    bool first = true;
+    for (;;) {
+        n = (n - b) / 2;
+        if (n == 0) break;
+        b = n % 2;
+        if (first) {
+            first = false;
+        } else {
+            mul(P, P, Q);
+            copy(P, Q);
+        }
+        if (b == 1) {
+            mul(P, R, Q);
+            copy(R, Q);
+        }
+    }
+    vec(R, Z, W);
 }
 
 template <bool square>

@@ -2,20 +2,19 @@
 
 #include "scanners/number_theory/is_prime.hpp"
 
-void factorize_korselt(std::int32_t N, scan::factor_list& F, std::int32_t& NF, std::int32_t& KORS) {
+namespace scan {
+
+void factor_list_of(std::int32_t N, factor_list& F, std::int32_t& NF) {
     std::int32_t d = 1;
     if (is_prime(N, d) == 1) {
-        KORS = 0;
         NF = 1;
         F[0] = 1;
         return;
     }
-    factorize_korselt_from(N, d, F, NF, KORS);
+    factor_list_from(N, d, F, NF);
 }
 
-void factorize_korselt_from(std::int32_t N, std::int32_t IDIV, scan::factor_list& F, std::int32_t& NF,
-                            std::int32_t& KORS) {
-    KORS = 0;
+void factor_list_from(std::int32_t N, std::int32_t IDIV, factor_list& F, std::int32_t& NF) {
     std::int32_t n = N;
     std::int32_t i = 1;
     std::int32_t d = IDIV;
@@ -26,11 +25,28 @@ void factorize_korselt_from(std::int32_t N, std::int32_t IDIV, scan::factor_list
     } while (is_prime(n, d) == 0);
     F[i - 1] = n;
     NF = i;
+}
 
-    if (NF < 3) return;
+// N - 1 comes as a 64-bit value so that no N can overflow it; the lists
+// that reach the divisions are those of odd positive N.
+std::int32_t korselt_flag(std::int64_t N_minus_1, const factor_list& F, std::int32_t NF) {
+    if (NF < 3) return 0;
     for (std::int32_t j = 2; j <= NF; ++j)
-        if (!(F[j - 1] > F[j - 2])) return;
+        if (!(F[j - 1] > F[j - 2])) return 0;
     for (std::int32_t j = 1; j <= NF; ++j)
-        if ((N - 1) % (F[j - 1] - 1) != 0) return;
-    KORS = 1;
+        if (N_minus_1 % (F[j - 1] - 1) != 0) return 0;
+    return 1;
+}
+
+}  // namespace scan
+
+void factorize_korselt(std::int32_t N, scan::factor_list& F, std::int32_t& NF, std::int32_t& KORS) {
+    scan::factor_list_of(N, F, NF);
+    KORS = scan::korselt_flag(static_cast<std::int64_t>(N) - 1, F, NF);
+}
+
+void factorize_korselt_from(std::int32_t N, std::int32_t IDIV, scan::factor_list& F, std::int32_t& NF,
+                            std::int32_t& KORS) {
+    scan::factor_list_from(N, IDIV, F, NF);
+    KORS = scan::korselt_flag(static_cast<std::int64_t>(N) - 1, F, NF);
 }

@@ -1,0 +1,1 @@
+Laenge d1 =            4 nicht erlaubt.

@@ -1,0 +1,1 @@
+Laenge d2 =            5 nicht erlaubt.

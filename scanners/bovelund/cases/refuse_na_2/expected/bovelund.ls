@@ -1,0 +1,2 @@
+Liste eines frueheren Laufs
+bleibt unveraendert
