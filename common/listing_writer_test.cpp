@@ -13,53 +13,18 @@
 
 #include "common/number_edit.hpp"
 #include "common/stop.hpp"
+#include "common/test_support.hpp"
 #include "common/units.hpp"
 
 namespace {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// A fresh folder for the files of this test run, removed at its end (the
-// death-test children end with _exit and leave it alone).
-struct temp_folder {
-    std::string path;
-    temp_folder() {
-        char pattern[] = "/tmp/listing_writer_test.XXXXXX";
-        path = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-    }
-    ~temp_folder() {
-        if (path == "/tmp") return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-std::string temp_path(const char* name) {
-    static const temp_folder folder;
-    static int serial = 0;
-    return folder.path + "/" + std::to_string(++serial) + "." + name;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The records of a file; every record must end with CR LF.
-std::vector<std::string> records_of(const std::string& text) {
-    std::vector<std::string> records;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            ADD_FAILURE() << "record without CR LF: " << text.substr(at);
-            break;
-        }
-        records.push_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return records;
-}
+using rt_test::console_of_stopped_child;
+using rt_test::read_file;
+using rt_test::records_of;
+using rt_test::temp_path;
+using rt_test::write_file;
 
 // A stream on a fresh file; records() closes it and reads it back.
 struct listing {
@@ -71,24 +36,6 @@ struct listing {
         return records_of(read_file(path));
     }
 };
-
-// Runs body in a child process whose standard output goes to a file; the
-// child must end with exit status 0. Returns its standard output.
-template <class Body>
-std::string console_of_stopped_child(Body body) {
-    const std::string path = temp_path("console");
-    EXPECT_EXIT(
-        {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, STDOUT_FILENO);
-            ::close(fd);
-            rt::start_program();
-            body();
-            std::_Exit(99);  // the body must stop the program
-        },
-        ::testing::ExitedWithCode(0), "");
-    return read_file(path);
-}
 
 // ---------------------------------------------------------------------------
 // List-directed records

@@ -13,57 +13,16 @@
 
 #include "common/listing_writer.hpp"
 #include "common/stop.hpp"
+#include "common/test_support.hpp"
 #include "common/units.hpp"
 
 namespace {
 
-// A fresh folder for the files of this test run, removed at its end (the
-// death-test children end with _exit and leave it alone).
-struct temp_folder {
-    std::string path;
-    temp_folder() {
-        char pattern[] = "/tmp/out_stream_test.XXXXXX";
-        path = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-    }
-    ~temp_folder() {
-        if (path == "/tmp") return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-std::string temp_path(const char* name) {
-    static const temp_folder folder;
-    static int serial = 0;
-    return folder.path + "/" + std::to_string(++serial) + "." + name;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Runs body in a child process whose standard output goes to a file; the
-// child must end with exit status 0. Returns its standard output.
-template <class Body>
-std::string console_of_stopped_child(Body body) {
-    const std::string path = temp_path("console");
-    EXPECT_EXIT(
-        {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(fd, STDOUT_FILENO);
-            ::close(fd);
-            rt::start_program();
-            body();
-            std::_Exit(99);  // the body must stop the program
-        },
-        ::testing::ExitedWithCode(0), "");
-    return read_file(path);
-}
+using rt_test::console_of_stopped_child;
+using rt_test::read_file;
+using rt_test::records_of;
+using rt_test::temp_path;
+using rt_test::write_file;
 
 // ---------------------------------------------------------------------------
 // Streams

@@ -53,20 +53,25 @@ struct n2_parameters {
     W[3] = P[1] + Q[1];
 }
 
+// C(i,j) = A(i,1).B(1,j) + A(i,2).B(2,j), the sum component by component.
+[[gnu::always_inline]] inline void n2_block_entry(double Cij[2], const double Ai1[2],
+                                                  const double Ai2[2], const double B1j[2],
+                                                  const double B2j[2], const n2_parameters& par) {
+    double P[2], Q[2];
+    n1_mul_dim2(P, Ai1, B1j, par);
+    n1_mul_dim2(Q, Ai2, B2j, par);
+    Cij[0] = P[0] + Q[0];
+    Cij[1] = P[1] + Q[1];
+}
+
 // C = A.B, each product with the entry of A first, the entries in the
 // order (1,1), (1,2), (2,1), (2,2); C distinct from A and B.
 [[gnu::always_inline]] inline void n2_mat_mul_2x2(double C[8], const double A[8], const double B[8],
                                                   const n2_parameters& par) {
-    // offset of entry (i,j), from 1
-    constexpr int at[3][3] = {{0, 0, 0}, {0, 0, 4}, {0, 2, 6}};
-    for (int i = 1; i <= 2; ++i)
-        for (int j = 1; j <= 2; ++j) {
-            double P[2], Q[2];
-            n1_mul_dim2(P, A + at[i][1], B + at[1][j], par);
-            n1_mul_dim2(Q, A + at[i][2], B + at[2][j], par);
-            C[at[i][j]] = P[0] + Q[0];
-            C[at[i][j] + 1] = P[1] + Q[1];
-        }
+    n2_block_entry(C + 0, A + 0, A + 4, B + 0, B + 2, par);
+    n2_block_entry(C + 4, A + 0, A + 4, B + 4, B + 6, par);
+    n2_block_entry(C + 2, A + 2, A + 6, B + 0, B + 2, par);
+    n2_block_entry(C + 6, A + 2, A + 6, B + 4, B + 6, par);
 }
 
 [[gnu::always_inline]] inline void n2_mat_copy_2x2(double DST[8], const double SRC[8]) {

@@ -27,8 +27,8 @@ void factor_list_from(std::int32_t N, std::int32_t IDIV, factor_list& F, std::in
     NF = i;
 }
 
-// N - 1 comes as a 64-bit value so that no N can overflow it; the lists
-// that reach the divisions are those of odd positive N.
+// N - 1 comes as a 64-bit value so that no N can overflow it. A list that
+// reaches the divisions ascends strictly from 2 up, so F(j) - 1 >= 1.
 std::int32_t korselt_flag(std::int64_t N_minus_1, const factor_list& F, std::int32_t NF) {
     if (NF < 3) return 0;
     for (std::int32_t j = 2; j <= NF; ++j)
