@@ -32,10 +32,11 @@ struct n2_iteration {
     const double* c = it.lJulia ? it.C : S;
     const double c0 = c[0], c1 = c[1], c2 = c[2], c3 = c[3];
     const double EPS = it.EPS;
+    const n2_parameters par = it.par;  // a local copy the compiler keeps in registers
     double Z[4] = {S[0], S[1], S[2], S[3]};
     double W[4];
     for (std::int32_t k = 1; k <= it.iT_MAX; ++k) {
-        n2_power(Z, W, it.par);
+        n2_power(Z, W, par);
         Z[0] = W[0] + c0;
         Z[1] = W[1] + c1;
         Z[2] = W[2] + c2;

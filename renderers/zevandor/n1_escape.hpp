@@ -23,7 +23,8 @@ struct n1_iteration {
 // bit; otherwise n1_power.
 template <bool square>
 [[gnu::always_inline]] inline std::int32_t n1_escape_count(const n1_iteration& it, double xr, double yi) {
-    const double y = it.par.y, e0 = it.par.e0, e1 = it.par.e1, EPS = it.EPS;
+    const n1_parameters par = it.par;  // a local copy the compiler keeps in registers
+    const double y = par.y, e0 = par.e0, e1 = par.e1, EPS = it.EPS;
     const double cr = it.lJulia ? it.C[0] : xr;
     const double ci = it.lJulia ? it.C[1] : yi;
     double Z[2] = {xr, yi};
@@ -33,7 +34,7 @@ template <bool square>
             W[0] = Z[0] * Z[0] - (e0 * Z[1]) * Z[1];
             W[1] = ((Z[0] * 2) * Z[1] - (e1 * Z[1]) * Z[1]) * y;
         } else {
-            n1_power(Z, W, it.par);
+            n1_power(Z, W, par);
         }
         Z[0] = W[0] + cr;
         Z[1] = W[1] + ci;
