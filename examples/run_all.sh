@@ -2,7 +2,7 @@
 # Runs every built program on its example data file, each in a fresh folder
 # under the output folder, then lists what each run wrote.
 set -u
-bin=${1:-build/bin}
+bin=$(cd "${1:-build/bin}" && pwd)
 out=${2:-out}
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$out"
@@ -14,7 +14,7 @@ for dat in "$here"/*.dat; do
     cp "$dat" "$out/$prog/"
     extra="$here/$prog.files"
     [ -d "$extra" ] && cp "$extra"/* "$out/$prog/"
-    (cd "$out/$prog" && "$OLDPWD/$bin/$prog" </dev/null >console.txt 2>&1)
+    (cd "$out/$prog" && "$bin/$prog" </dev/null >console.txt 2>&1)
     echo "$prog (exit status $?):"
     (cd "$out/$prog" && for f in *; do
         [ "$f" = "$prog.dat" ] && continue
