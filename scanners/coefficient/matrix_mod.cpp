@@ -2,10 +2,12 @@
 
 #include "scanners/number_theory/exact_mod.hpp"
 
+// Element by element, so the entries are taken in storage order.
 void mat_mod(double* DST, const double* SRC, double R, std::int32_t n, std::int32_t m) {
+    if (n <= 0 || m <= 0) return;
     const scan::exact_modulus mod(R);
-    for (std::int32_t i = 0; i < n; ++i)
-        for (std::int32_t j = 0; j < m; ++j) DST[i + n * j] = mod(SRC[i + n * j]);
+    const std::int32_t size = n * m;
+    for (std::int32_t k = 0; k < size; ++k) DST[k] = mod(SRC[k]);
 }
 
 void mat_copy(double* DST, const double* SRC, std::int32_t n, std::int32_t m) {

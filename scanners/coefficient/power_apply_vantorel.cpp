@@ -21,7 +21,7 @@ void list_matrix(const double* A, std::int32_t d) {
 }  // namespace
 
 void power_apply_vantorel(std::int32_t d, const double* a, double RN, double* b) {
-    static double C[capacity], P[capacity], R[capacity], product[capacity];
+    double C[capacity], P[capacity], R[capacity], product[capacity];
     const double rn = vantorel_param_block::rn;
     const scan::exact_modulus mod_2(2.0);
 

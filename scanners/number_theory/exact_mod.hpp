@@ -8,8 +8,9 @@
 // divisor's reciprocal: it is then off by at most one (the relative error of
 // x * (1/|y|) is below 2^-52, so its absolute error is below 2/3 for
 // |y| >= 3 and zero for |y| = 1, 2 or any power of two), and one correction
-// step in 64-bit integers makes the remainder exact. Every other operand
-// (a fraction, a larger magnitude, y = 0) goes to std::fmod.
+// step in 64-bit integers makes the remainder of |x| exact; it then takes
+// the sign of x. Every other operand (a fraction, a larger magnitude,
+// y = 0) goes to std::fmod.
 #include <cmath>
 #include <cstdint>
 
@@ -28,9 +29,10 @@ public:
     double divisor() const { return divisor_; }
 
     double operator()(double x) const {
-        if (size_ != 0 && std::fabs(x) < limit) {
-            const std::int64_t xi = static_cast<std::int64_t>(x);
-            if (static_cast<double>(xi) == x) return reduce(xi, x);
+        const double ax = std::fabs(x);
+        if (size_ != 0 && ax < limit) {
+            const auto xi = static_cast<std::int64_t>(ax);
+            if (static_cast<double>(xi) == ax) return reduce(xi, ax, x);
         }
         return std::fmod(x, divisor_);
     }
@@ -38,18 +40,15 @@ public:
 private:
     static constexpr double limit = 9007199254740992.0;  // 2^53
 
-    double reduce(std::int64_t xi, double x) const {
-        const std::int64_t q = static_cast<std::int64_t>(x * inverse_);
+    // |x| mod |y| from the estimated quotient, then the dividend's sign; a
+    // zero remainder keeps it too, as std::fmod does. No branch on the
+    // signs: they vary from entry to entry.
+    double reduce(std::int64_t xi, double ax, double x) const {
+        const auto q = static_cast<std::int64_t>(ax * inverse_);
         std::int64_t r = xi - q * size_;
-        if (xi >= 0) {
-            r += r < 0 ? size_ : 0;
-            r -= r >= size_ ? size_ : 0;
-        } else {
-            r -= r > 0 ? size_ : 0;
-            r += r <= -size_ ? size_ : 0;
-        }
-        // a zero remainder keeps the dividend's sign, as std::fmod does
-        return r != 0 ? static_cast<double>(r) : std::copysign(0.0, x);
+        r = r < 0 ? r + size_ : r;
+        r = r >= size_ ? r - size_ : r;
+        return std::copysign(static_cast<double>(r), x);
     }
 
     double divisor_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "scanners/number_theory/factorize_korselt.hpp"
@@ -71,6 +74,43 @@ TEST(PowmodAdd, SmallExponentsAndSigns) {
         EXPECT_EQ(neg, RES) << E;
         powmod_add(3.0, E, 1.0, -101.0, neg);
         EXPECT_EQ(neg, RES) << E;
+    }
+}
+
+// The algorithm step by step with std::fmod, for comparison.
+double powmod_add_reference(double A, double E, double C, double M) {
+    double e = E, s = A * A, bit = std::fmod(e, 2.0), acc = bit == 0.0 ? 1.0 : A;
+    bool first_pass = true;
+    for (;;) {
+        e = (e - bit) * 0.5;
+        if (e == 0.0) break;
+        bit = std::fmod(e, 2.0);
+        if (first_pass)
+            first_pass = false;
+        else
+            s = std::fmod(s * s, M);
+        if (bit != 0.0) acc = std::fmod(s * acc, M);
+    }
+    return std::fmod(acc + C, M);
+}
+
+TEST(PowmodAdd, EqualsTheStepwiseFmodAlgorithmBitForBit) {
+    std::mt19937_64 rng(41);
+    auto integer = [&](std::int64_t limit) {
+        return static_cast<double>(static_cast<std::int64_t>(rng() % (2 * limit + 1)) - limit);
+    };
+    for (int k = 0; k < 200000; ++k) {
+        // inside and beyond the range where every product is exact
+        const double A = k % 4 == 3 ? integer(2000000000) : integer(8192);
+        const double E = integer(k % 2 ? 40 : 1 << 26);
+        const double C = k % 8 == 0 ? -A : integer(1 << 20);
+        double M = integer(k % 3 ? 1 << 26 : 1000);
+        if (M == 0.0) M = 7.0;
+        double RES = 0.0;
+        powmod_add(A, E, C, M, RES);
+        const double want = powmod_add_reference(A, E, C, M);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(RES), std::bit_cast<std::uint64_t>(want))
+            << "A = " << A << ", E = " << E << ", C = " << C << ", M = " << M;
     }
 }
 

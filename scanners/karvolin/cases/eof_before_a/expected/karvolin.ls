@@ -1,0 +1,1 @@
+EOF erreicht beim Lesen von karvolin.dat

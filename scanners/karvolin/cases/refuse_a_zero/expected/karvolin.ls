@@ -1,0 +1,1 @@
+Vantorel a ist Null.

@@ -1,0 +1,1 @@
+Laenge Vantorel =            0 nicht erlaubt.

@@ -1,0 +1,1 @@
+Laenge Vantorel =            5 nicht erlaubt.

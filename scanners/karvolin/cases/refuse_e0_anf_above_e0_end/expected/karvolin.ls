@@ -1,0 +1,1 @@
+dE0_anf .groesser dE0_end nicht erlaubt.

@@ -1,0 +1,1 @@
+Basis psp-Kriterium =            1 nicht erlaubt.

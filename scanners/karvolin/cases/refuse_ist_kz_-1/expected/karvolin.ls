@@ -1,0 +1,1 @@
+Steuer-Kz fuer Auswahl N =           -1 nicht erlaubt.

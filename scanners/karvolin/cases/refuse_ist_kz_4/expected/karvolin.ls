@@ -1,0 +1,1 @@
+Steuer-Kz fuer Auswahl N =            4 nicht erlaubt.

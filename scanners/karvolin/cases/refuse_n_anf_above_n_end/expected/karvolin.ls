@@ -1,0 +1,1 @@
+N_anf groesser als N_end nicht erlaubt.

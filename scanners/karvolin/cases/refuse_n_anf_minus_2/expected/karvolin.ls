@@ -1,0 +1,1 @@
+N_anf =           -2 abs. zu klein.

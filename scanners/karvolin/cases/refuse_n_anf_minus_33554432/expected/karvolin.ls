@@ -1,0 +1,1 @@
+N_anf =    -33554432 abs. zu gross.

@@ -1,0 +1,1 @@
+N_end =     33554432 abs. zu gross.

@@ -1,0 +1,1 @@
+N_end =     40000000 abs. zu gross.

@@ -1,0 +1,1 @@
+dY_anf groesser dY_end nicht erlaubt.

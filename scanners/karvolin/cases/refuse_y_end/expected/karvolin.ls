@@ -1,0 +1,1 @@
+dY_end =   3.3554432000000000D+007 nicht erlaubt.
