@@ -99,6 +99,7 @@ void layout_cursor::taken() {
 
 char* layout_cursor::field(int w) {
     if (w > record_length - column_) record_too_long();
+    if (w == 0) return record_ + column_;  // an empty text writes no column
     if (column_ > length_) std::memset(record_ + length_, ' ', static_cast<std::size_t>(column_ - length_));
     char* p = record_ + column_;
     column_ += w;

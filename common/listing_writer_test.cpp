@@ -187,10 +187,12 @@ TEST(LineLayout, TextFormsAndAnyItemUnderA) {
     listing l;
     rt::write(l.out, "(1X,A1,1X,A,'|',A6,'|',A3,'|')", "a", "whole", "Ab", "Abcdefgh");
     rt::write(l.out, "(A,A2)", std::int32_t{0x44434241}, std::int32_t{0x00005a59});
+    rt::write(l.out, "(1X,A)", "");  // an empty text writes no column: the 1X stays out
     const std::vector<std::string> r = l.records();
-    ASSERT_EQ(r.size(), 2u);
+    ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0], " a whole|    Ab|Abc|");
     EXPECT_EQ(r[1], "ABCDYZ");
+    EXPECT_EQ(r[2], "");
 }
 
 TEST(LineLayout, RecordOfExactly1024Columns) {
