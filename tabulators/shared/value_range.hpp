@@ -44,9 +44,12 @@ public:
     class iterator {
     public:
         double operator*() const { return v_; }
-        // No addition after the last pass: its value would never be used.
+        // Delta is added after every pass, the last one included, so a
+        // loop variable that leaves the double range stops the program
+        // there, as the accumulating loop does.
         iterator& operator++() {
-            if (--left_ > 0) v_ = v_ + delta_;
+            v_ = v_ + delta_;
+            --left_;
             return *this;
         }
         bool operator!=(const iterator& end) const { return left_ != end.left_; }
