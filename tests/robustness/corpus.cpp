@@ -75,8 +75,10 @@ std::vector<variant> make_corpus(const std::string& good) {
             changed[i] = replacement;
             return join(changed);
         };
-        for (const auto& r : replacements)
-            add(std::string(r[0]) + at, with_line(replace_first_value(lines[i], r[1])));
+        for (const auto& r : replacements) {
+            add(std::string(r[0]) + "-first" + at, with_line(replace_first_value(lines[i], r[1])));
+            add(std::string(r[0]) + "-whole" + at, with_line(r[1]));
+        }
         add("emptied" + at, with_line(""));
         add("comment" + at, with_line("! " + lines[i]));
         if (long_lines < 2) {

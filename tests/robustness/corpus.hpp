@@ -12,8 +12,8 @@ struct variant {
 };
 
 // Every variant of the data file `good`: cut after each line and inside
-// each line, missing and empty, each value line's first value replaced by
-// values of other kinds and extremes, emptied or turned into a comment,
+// each line, missing and empty, each value line (its first value, and the
+// whole line) replaced by values of other kinds and extremes, emptied or turned into a comment,
 // over-long lines, other line ends, binary bytes and a Ctrl-Z.
 std::vector<variant> make_corpus(const std::string& good);
 
