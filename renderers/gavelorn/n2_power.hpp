@@ -7,6 +7,8 @@
 // result. Inline, for the pixel loop.
 #include <cstdint>
 
+#include "renderers/shared/power_tree.hpp"
+
 struct n2_parameters {
     double y, e0, e1;  // order-1 product
     double yy[2];      // order 2
@@ -78,57 +80,25 @@ struct n2_parameters {
     for (int i = 0; i < 8; ++i) DST[i] = SRC[i];
 }
 
-// W = Z^p, p = par.iPow >= 2, by the same tree of products as the order-1
-// power, on block matrices, with the block identity ((1,0) on the diagonal,
-// which is the identity only for y = 1); W distinct from Z.
+// The block matrices of the power tree, with the block identity ((1,0) on
+// the diagonal, which is the identity only for y = 1).
+struct n2_algebra {
+    static constexpr int matrix_size = 8;
+    static constexpr double identity[8] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0};
+    const n2_parameters& par;
+    [[gnu::always_inline]] void mul(double C[8], const double A[8], const double B[8]) const {
+        n2_mat_mul_2x2(C, A, B, par);
+    }
+    [[gnu::always_inline]] void vec(double W[4], const double A[8], const double Z[4]) const {
+        n2_mat_vec_2x2(W, A, Z, par);
+    }
+    static void copy(double DST[8], const double SRC[8]) { n2_mat_copy_2x2(DST, SRC); }
+};
+
+// W = Z^p, p = par.iPow >= 2, by the power tree on block matrices; W
+// distinct from Z.
 [[gnu::always_inline]] inline void n2_power(const double Z[4], double W[4], const n2_parameters& par) {
-    double M[8], P[8], Q[8], R[8];
+    double M[8];
     n2_mult_matrix_2x2(M, Z, par);
-    switch (par.iPow) {
-        case 2:
-            n2_mat_vec_2x2(W, M, Z, par);
-            return;
-        case 3:
-            n2_mat_mul_2x2(Q, M, M, par);
-            n2_mat_vec_2x2(W, Q, Z, par);
-            return;
-        case 4:
-            n2_mat_mul_2x2(P, M, M, par);
-            n2_mat_mul_2x2(Q, P, M, par);
-            n2_mat_vec_2x2(W, Q, Z, par);
-            return;
-        case 5:
-            n2_mat_mul_2x2(P, M, M, par);
-            n2_mat_mul_2x2(Q, P, P, par);
-            n2_mat_vec_2x2(W, Q, Z, par);
-            return;
-        default:
-            break;
-    }
-    std::int32_t n = par.iPow - 1;
-    n2_mat_mul_2x2(P, M, M, par);
-    std::int32_t b = n % 2;
-    if (b == 0) {
-        const double I[8] = {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0};
-        n2_mat_copy_2x2(R, I);
-    } else {
-        n2_mat_copy_2x2(R, M);
-    }
-    bool first = true;
-    for (;;) {
-        n = (n - b) / 2;
-        if (n == 0) break;
-        b = n % 2;
-        if (first) {
-            first = false;
-        } else {
-            n2_mat_mul_2x2(Q, P, P, par);
-            n2_mat_copy_2x2(P, Q);
-        }
-        if (b == 1) {
-            n2_mat_mul_2x2(Q, P, R, par);
-            n2_mat_copy_2x2(R, Q);
-        }
-    }
-    n2_mat_vec_2x2(W, R, Z, par);
+    power_tree(par.iPow, M, Z, W, n2_algebra{par});
 }

@@ -4,6 +4,8 @@
 // M[2] = M(1,2), M[3] = M(2,2)). Inline, for the pixel loop.
 #include <cstdint>
 
+#include "renderers/shared/power_tree.hpp"
+
 struct n1_parameters {
     double y, e0, e1;
     std::int32_t iPow;
@@ -35,60 +37,21 @@ inline void mat_copy_2x2(double DST[4], const double SRC[4]) {
     for (int i = 0; i < 4; ++i) DST[i] = SRC[i];
 }
 
-// W = M^(p-1).Z, M the multiplication matrix of Z, p = par.iPow >= 2, by a
-// fixed tree of matrix products (which sets how the rounding falls); W
-// distinct from Z. Always inlined: it is the body of the pixel loop.
+// The 2 x 2 matrices of the power tree.
+struct n1_algebra {
+    static constexpr int matrix_size = 4;
+    static constexpr double identity[4] = {1.0, 0.0, 0.0, 1.0};
+    static void mul(double C[4], const double A[4], const double B[4]) { mat_mul_2x2(A, B, C); }
+    static void vec(double W[2], const double A[4], const double Z[2]) { mat_vec_2x2(A, Z, W); }
+    static void copy(double DST[4], const double SRC[4]) { mat_copy_2x2(DST, SRC); }
+};
+
+// W = M^(p-1).Z, M the multiplication matrix of Z, p = par.iPow >= 2, by
+// the power tree; W distinct from Z. Always inlined: it is the body of the
+// pixel loop.
 [[gnu::always_inline]] inline void n1_power(const double Z[2], double W[2],
                                             const n1_parameters& par) {
-    double M[4], P[4], Q[4], R[4];
+    double M[4];
     mult_matrix_2x2(Z, M, par.y, par.e0, par.e1);
-    switch (par.iPow) {
-        case 2:
-            mat_vec_2x2(M, Z, W);
-            return;
-        case 3:
-            mat_mul_2x2(M, M, Q);
-            mat_vec_2x2(Q, Z, W);
-            return;
-        case 4:
-            mat_mul_2x2(M, M, P);
-            mat_mul_2x2(P, M, Q);
-            mat_vec_2x2(Q, Z, W);
-            return;
-        case 5:
-            mat_mul_2x2(M, M, P);
-            mat_mul_2x2(P, P, Q);
-            mat_vec_2x2(Q, Z, W);
-            return;
-        default:
-            break;
-    }
-    // binary scheme on n = p - 1: P runs through M^2, M^4, ...; R gathers
-    // the set bits, P on the left
-    std::int32_t n = par.iPow - 1;
-    mat_mul_2x2(M, M, P);
-    std::int32_t b = n % 2;
-    if (b == 0) {
-        const double I[4] = {1.0, 0.0, 0.0, 1.0};
-        mat_copy_2x2(R, I);
-    } else {
-        mat_copy_2x2(R, M);
-    }
-    bool first = true;
-    for (;;) {
-        n = (n - b) / 2;
-        if (n == 0) break;
-        b = n % 2;
-        if (first) {
-            first = false;
-        } else {
-            mat_mul_2x2(P, P, Q);
-            mat_copy_2x2(P, Q);
-        }
-        if (b == 1) {
-            mat_mul_2x2(P, R, Q);
-            mat_copy_2x2(R, Q);
-        }
-    }
-    mat_vec_2x2(R, Z, W);
+    power_tree(par.iPow, M, Z, W, n1_algebra{});
 }
