@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/free_form_reader.hpp"
 #include "common/listing_writer.hpp"
-#include "common/skip_comments.hpp"
 #include "common/stop.hpp"
 #include "common/units.hpp"
 #include "tabulators/kendrolit/integer_loop.hpp"
@@ -18,8 +16,14 @@
 #include "tabulators/orientation_s/from_degrees_s.hpp"
 #include "tabulators/orientation_s/labelled_record.hpp"
 #include "tabulators/orientation_s/ln_s.hpp"
+#include "tabulators/shared/data_reads.hpp"
+#include "tabulators/shared/header_records.hpp"
+#include "tabulators/shared/input_check.hpp"
 
 namespace {
+
+using tab::write_empty_line;
+using tab::write_line;
 
 struct whole_range {
     std::int32_t anf = 0;
@@ -27,45 +31,36 @@ struct whole_range {
     std::int32_t delta = 0;
 };
 
-void next_value_line() { skip_comments(rt::unit_data, rt::unit_listing); }
-
-void check(bool bad, const char* text, std::int32_t value) {
-    if (!bad) return;
-    rt::write_free(rt::listing(), text, value, " nicht erlaubt");
-    rt::stop();
-}
+// This program's messages end without a period.
+void check(bool bad, const char* text, std::int32_t value) { tab::check(bad, text, value, " nicht erlaubt"); }
 
 void read_inputs(std::string& title, whole_range& k, whole_range& x) {
-    next_value_line();
-    rt::read_title(rt::data(), title, 72);
+    tab::read_title(title);
 
-    next_value_line();
-    rt::read(rt::data(), k.anf, k.end, k.delta);
+    tab::read_next(k.anf, k.end, k.delta);
     check(k.anf < 0 || k.anf > 10000, "k_anfang = ", k.anf);
     check(k.end > 10000 || k.end < 0, "k_ende = ", k.end);
     check(k.delta == 0, "k_delta = ", k.delta);
 
-    next_value_line();
-    rt::read(rt::data(), x.anf, x.end, x.delta);
+    tab::read_next(x.anf, x.end, x.delta);
     check(x.anf < -360, "x_anfang = ", x.anf);
     check(x.end > 360, "x_ende = ", x.end);
     check(x.delta == 0, "x_delta = ", x.delta);
 }
 
 void write_header(const std::string& title, const whole_range& k, const whole_range& x) {
-    rt::out_stream& ls = rt::listing();
-    rt::write_free(ls, "Programm: kendrolit.exe");
-    rt::write_free(ls);
-    rt::write_free(ls, "Umkehrung period. Funktion y=exp( 0, i*(x+2*k*Pi) )");
-    rt::write_free(ls);
-    rt::write_free(ls, title);
-    rt::write_free(ls);
-    rt::write(ls, "(' k_anf, k_end, k_delta:',3I6)", k.anf, k.end, k.delta);
-    rt::write_free(ls);
-    rt::write(ls, "(' x_anf, x_end, x_delta:',3I6)", x.anf, x.end, x.delta);
-    rt::write_free(ls);
-    rt::write_free(ls, " a = x + 2*k*pi*sign(x), b=exp(a), C=ln(b), c=F*C=a");
-    rt::write_free(ls);
+    write_line("Programm: kendrolit.exe");
+    write_empty_line();
+    write_line("Umkehrung period. Funktion y=exp( 0, i*(x+2*k*Pi) )");
+    write_empty_line();
+    write_line(title);
+    write_empty_line();
+    rt::write(rt::listing(), "(' k_anf, k_end, k_delta:',3I6)", k.anf, k.end, k.delta);
+    write_empty_line();
+    rt::write(rt::listing(), "(' x_anf, x_end, x_delta:',3I6)", x.anf, x.end, x.delta);
+    write_empty_line();
+    write_line(" a = x + 2*k*pi*sign(x), b=exp(a), C=ln(b), c=F*C=a");
+    write_empty_line();
 }
 
 // The larger outer component is the angle; its second value in degrees.
@@ -80,7 +75,7 @@ void write_point(std::int32_t k, std::int32_t x, double rad) {
     double a[3];
     n1_s_from_degrees(x, k, a);
     write_turn_record(k, x);
-    rt::write_free(rt::listing());
+    write_empty_line();
     write_angle(a, rad);
     write_labelled("a", a);
 
@@ -96,7 +91,7 @@ void write_point(std::int32_t k, std::int32_t x, double rad) {
     n1_s_ln_factor(F, b);
     for (double& ci : c) ci = ci * F;
     write_labelled("c", c);
-    rt::write_free(rt::listing());
+    write_empty_line();
 }
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <cmath>
 #include <span>
 
-#include "common/free_form_reader.hpp"
-#include "common/listing_writer.hpp"
-#include "common/skip_comments.hpp"
-#include "common/stop.hpp"
-#include "common/units.hpp"
+#include "tabulators/shared/data_reads.hpp"
+#include "tabulators/shared/input_check.hpp"
 
 namespace orientation_r {
 
@@ -15,39 +12,22 @@ namespace {
 
 constexpr double max_parameter = 1000.0;
 
-template <class T>
-[[noreturn]] void reject(const char* text, T value) {
-    rt::write_free(rt::listing(), text, value, " nicht erlaubt.");
-    rt::stop();
-}
-
-void next_value_line() { skip_comments(rt::unit_data, rt::unit_listing); }
-
 }  // namespace
 
 void read_inputs(const program& p, inputs& in) {
-    next_value_line();
-    rt::read_title(rt::data(), in.title, title_length);
+    tab::read_title(in.title);
 
-    next_value_line();
-    rt::read(rt::data(), in.d);
-    if (in.d < 1 || in.d > max_d) reject(p.d_message, in.d);
+    tab::read_next(in.d);
+    tab::check(in.d < 1 || in.d > max_d, p.d_message, in.d);
 
-    next_value_line();
-    rt::read(rt::data(), in.y);
-    if (in.y == 0.0 || std::fabs(in.y) > max_parameter) reject("y = ", in.y);
+    tab::read_next(in.y);
+    tab::check(in.y == 0.0 || std::fabs(in.y) > max_parameter, "y = ", in.y);
 
-    next_value_line();
     std::span<double> e(in.e.data(), static_cast<std::size_t>(in.d));
-    rt::read(rt::data(), e);
-    for (double ei : e)
-        if (std::fabs(ei) > max_parameter) reject("Fe(.) = ", ei);
+    tab::read_next(e);
+    for (double ei : e) tab::check(std::fabs(ei) > max_parameter, "Fe(.) = ", ei);
 
-    for (std::int32_t c = 0; c < in.d; ++c) {
-        next_value_line();
-        tab::value_range& r = in.range[c];
-        rt::read(rt::data(), r.anfang, r.ende, r.delta);
-    }
+    for (std::int32_t c = 0; c < in.d; ++c) tab::read_range(in.range[c]);
 }
 
 }  // namespace orientation_r

@@ -11,7 +11,6 @@
 namespace orientation_r {
 
 inline constexpr std::int32_t max_d = 3;
-inline constexpr std::size_t title_length = 72;
 
 struct inputs {
     std::string title;
