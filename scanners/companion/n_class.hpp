@@ -4,18 +4,9 @@
 #include <cstdint>
 
 #include "scanners/number_theory/factorize_korselt.hpp"
+#include "scanners/scan_listing/scan_counters.hpp"
 
 namespace scan {
-
-struct scan_counters {
-    std::int32_t N_COUNT = 0;
-    std::int32_t PRIM_COUNT = 0;
-    std::int32_t PSP_COUNT = 0;
-    std::int32_t APSP_COUNT = 0;
-    std::int32_t T_COUNT = 0;
-    std::int32_t NT_COUNT = 0;
-    std::int32_t NNT = 0;  // last selected N whose residues exposed no factor
-};
 
 struct n_class {
     std::int32_t N = 0;

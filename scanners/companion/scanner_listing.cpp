@@ -1,53 +1,47 @@
 #include "scanners/companion/scanner_listing.hpp"
 
 #include <string>
-#include <string_view>
 
 #include "common/listing_writer.hpp"
 #include "common/print_matrix.hpp"
 #include "common/units.hpp"
+#include "scanners/scan_listing/scan_records.hpp"
 
 namespace scan {
 
 namespace {
 
-constexpr const char* selection_texts[] = {
-    "iST_KZ = 0: Es werden nur prime N ",
-    "iST_KZ = 1: Es werden alle teilbaren N ",
-    "iST_KZ = 2: Es werden nur psp N ",
-    "iST_KZ = 3: Es werden nur apsp N ",
-    "iST_KZ = 4: Es werden nur quadr. N ",
+constexpr std::int32_t last_selection_code = 4;
+
+// I12: the width of a free-form integer, as in the header records.
+constexpr counter_record counter_records[] = {
+    {"('     N_COUNT   = ',I12)", &scan_counters::N_COUNT},
+    {"('  PRIM_COUNT   = ',I12)", &scan_counters::PRIM_COUNT},
+    {"('   PSP_COUNT   = ',I12)", &scan_counters::PSP_COUNT},
+    {"('  APSP_COUNT   = ',I12)", &scan_counters::APSP_COUNT},
+    {"('     T_COUNT   = ',I12)", &scan_counters::T_COUNT},
+    {"('    NT_COUNT   = ',I12)", &scan_counters::NT_COUNT},
+    {"('         NNT   = ',I12)", &scan_counters::NNT},
 };
-
-// The title up to its last non-blank; an all-blank title keeps one blank.
-std::string_view trimmed(std::string_view title) {
-    const auto last = title.find_last_not_of(' ');
-    return last == std::string_view::npos ? title.substr(0, 1) : title.substr(0, last + 1);
-}
-
-void empty() { rt::write_free(rt::listing()); }
 
 }  // namespace
 
 void write_scanner_header(const companion_variant& variant, const scanner_input& in) {
     auto& ls = rt::listing();
-    rt::write_free(ls, std::string("Programm:  ") + variant.program + ".exe");
-    empty();
-    rt::write_free(ls, trimmed(in.title));
-    empty();
+    write_opening(std::string("Programm:  ") + variant.program + ".exe", trimmed_title(in.title));
     rt::write_free(ls, "Test fuer N im Bereich Na bis Ne.");
-    empty();
+    write_empty_record();
     rt::write(ls, "('Na = ',I7,'   Ne = ',I7,/)", in.Na, in.Ne);
     rt::write_free(ls, "LMAT      = ", in.LMAT);
     rt::write_free(ls, "LMOD      = ", in.LMOD);
-    empty();
-    if (in.iST_KZ >= 0 && in.iST_KZ <= 4) rt::write_free(ls, selection_texts[in.iST_KZ], "untersucht.");
-    empty();
+    write_empty_record();
+    write_selection(in.iST_KZ, last_selection_code);
+    write_empty_record();
     rt::write_free(ls, "Basis psp-Kriterium = ", in.IBASIS);
-    empty();
+    write_empty_record();
     rt::write_free(ls, "Basis-Zahlen fuer QTV-Matrizen:");
     rt::write(ls, "('b_anf = ',I4,'     b_end = ',I4)", in.b_anf, in.b_end);
-    empty();
+    write_empty_record();
     if (in.LMAT) {
         double M[9];
         double V[3];
@@ -58,30 +52,15 @@ void write_scanner_header(const companion_variant& variant, const scanner_input&
             rt::write_free(ls, "b = ", b);
             print_matrix(M, rt::unit_listing, "(4X,5E14.7)", 3, 3, 0, 0);
         }
-        empty();
+        write_empty_record();
     }
     rt::write_free(ls, "    N p/t/f/a    x       y       z");
-    empty();
+    write_empty_record();
 }
 
 void write_scanner_counters(const scanner_input& in, const scan_counters& counters) {
-    auto& ls = rt::listing();
-    empty();
-    rt::write_free(ls, "     N_COUNT   = ", counters.N_COUNT);
-    empty();
-    rt::write_free(ls, "  PRIM_COUNT   = ", counters.PRIM_COUNT);
-    empty();
-    rt::write_free(ls, "   PSP_COUNT   = ", counters.PSP_COUNT);
-    empty();
-    rt::write_free(ls, "  APSP_COUNT   = ", counters.APSP_COUNT);
-    empty();
-    rt::write_free(ls, "     T_COUNT   = ", counters.T_COUNT);
-    empty();
-    rt::write_free(ls, "    NT_COUNT   = ", counters.NT_COUNT);
-    if (in.iST_KZ != 0) {
-        empty();
-        rt::write_free(ls, "         NNT   = ", counters.NNT);
-    }
+    const std::span<const counter_record> records(counter_records);
+    write_counter_records(counters, in.iST_KZ == 0 ? records.first(6) : records);
 }
 
 }  // namespace scan

@@ -2,8 +2,8 @@
 // The fixed records of the scanners' listing: the header before the scan
 // and the counters after it.
 #include "scanners/companion/companion_scanner.hpp"
-#include "scanners/companion/n_class.hpp"
 #include "scanners/companion/scanner_input.hpp"
+#include "scanners/scan_listing/scan_counters.hpp"
 
 namespace scan {
 
@@ -11,7 +11,8 @@ namespace scan {
 // column heading.
 void write_scanner_header(const companion_variant& variant, const scanner_input& in);
 
-// Records 23 to 25: the counters, and NNT unless iST_KZ = 0.
+// Records 23 to 25: the counters, and NNT unless iST_KZ = 0. NNT: the last
+// selected N whose residues exposed no factor.
 void write_scanner_counters(const scanner_input& in, const scan_counters& counters);
 
 }  // namespace scan

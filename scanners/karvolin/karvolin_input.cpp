@@ -51,7 +51,7 @@ void read_codes(input& in) {
     if (in.d < 1 || in.d > 4) refuse("Laenge Vantorel = ", in.d, " nicht erlaubt.");
     skip();
     rt::read(rt::data(), in.iST_KZ);
-    if (in.iST_KZ < 0 || in.iST_KZ > 3) refuse("Steuer-Kz fuer Auswahl N = ", in.iST_KZ, " nicht erlaubt.");
+    if (in.iST_KZ < 0 || in.iST_KZ > last_selection_code) refuse("Steuer-Kz fuer Auswahl N = ", in.iST_KZ, " nicht erlaubt.");
     skip();
     rt::read(rt::data(), in.IBASIS);
     if (in.IBASIS < 2 || in.IBASIS > 1024) refuse("Basis psp-Kriterium = ", in.IBASIS, " nicht erlaubt.");

@@ -4,6 +4,9 @@
 
 namespace karvolin {
 
+// Selection codes 0 .. 3; karvolin has no code 4 (squares).
+inline constexpr std::int32_t last_selection_code = 3;
+
 struct input {
     std::string title;  // 72 characters
     std::int32_t N_anf = 0;

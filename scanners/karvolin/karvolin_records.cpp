@@ -7,17 +7,13 @@
 #include "common/print_matrix.hpp"
 #include "common/stop.hpp"
 #include "common/units.hpp"
+#include "scanners/scan_listing/scan_records.hpp"
 
 namespace karvolin {
 
-namespace {
+using scan::write_empty_record;
 
-constexpr const char* selection_texts[] = {
-    "iST_KZ = 0: Es werden nur prime N ",
-    "iST_KZ = 1: Es werden alle teilbaren N ",
-    "iST_KZ = 2: Es werden nur psp N ",
-    "iST_KZ = 3: Es werden nur apsp N ",
-};
+namespace {
 
 // The layouts of one pass, by d = 1 .. 4; parsed once.
 struct pass_layouts {
@@ -46,8 +42,6 @@ const pass_layouts& layouts() {
     return parsed;
 }
 
-void empty() { rt::write_free(rt::listing()); }
-
 }  // namespace
 
 std::int32_t truncated(double v) {
@@ -58,38 +52,35 @@ std::int32_t truncated(double v) {
 
 void write_header(const input& in) {
     auto& ls = rt::listing();
-    rt::write_free(ls, "Programm: karvolin.exe");
-    empty();
-    rt::write_free(ls, in.title);
-    empty();
+    scan::write_opening("Programm: karvolin.exe", in.title);
     rt::write_free(ls, "Testen Zahlen N im Bereich N_anf bis N_end:");
-    empty();
+    write_empty_record();
     rt::write_free(ls, "N_anf =", in.N_anf);
-    empty();
+    write_empty_record();
     rt::write_free(ls, "N_end =", in.N_end);
-    empty();
+    write_empty_record();
     rt::write(ls, "('Laenge d des Vantorel ist:',I3)", in.d);
-    empty();
-    rt::write_free(ls, selection_texts[in.iST_KZ], "untersucht.");
-    empty();
+    write_empty_record();
+    scan::write_selection(in.iST_KZ, last_selection_code);
+    write_empty_record();
     rt::write(ls, "('Basis psp-Kriterium =',I3)", in.IBASIS);
-    empty();
+    write_empty_record();
     rt::write(ls, "('Drucken: Vantorel-Matrix =',L2,'    Modulo-Matrix =',L2)", in.LMAT, in.LMOD);
-    empty();
+    write_empty_record();
     rt::write(ls, "('y_anf  =',1P,E14.6,'  y_end  =',1P,E14.6)", in.y_anf, in.y_end);
-    empty();
+    write_empty_record();
     rt::write(ls, "('e0_anf =',1P,E14.6,'  e0_end =',1P,E14.6)", in.e0_anf, in.e0_end);
-    empty();
+    write_empty_record();
     switch (in.d) {
         case 2: rt::write(ls, "('e1     =',1P,E14.6)", in.e[0]); break;
         case 3: rt::write(ls, "('e1     =',1P,E14.6,'  e2     =',1P,E14.6)", in.e[0], in.e[1]); break;
         case 4: rt::write_free(ls, "e1 =", in.e[0], "  e2 =", in.e[1], "  e3 =", in.e[2]); break;
         default: break;  // d = 1 has no e value
     }
-    empty();
+    write_empty_record();
     rt::write_free(ls, "Koeffizienten Vantorel a: ( a0, a1, a2, ... )");
     print_matrix(in.a, rt::unit_listing, "(4X,1P,5E14.6)", 1, in.d, 0, 0);
-    empty();
+    write_empty_record();
 }
 
 void write_parameters(std::int32_t d, double y, double e0, const double* e) {
@@ -119,24 +110,22 @@ void write_residues(std::int32_t d, const std::int32_t* residue, const std::int3
     record.finish();
 }
 
-void write_counters(const input& in, const counters& c) {
-    auto& ls = rt::listing();
-    empty();
-    rt::write(ls, "('   N_COUNT   =',I9)", c.N_COUNT);
-    empty();
-    rt::write(ls, "('PRIM_COUNT   =',I9)", c.PRIM_COUNT);
-    if (in.iST_KZ == 0) return;
-    const std::int32_t of[4] = {0, c.NT_COUNT, c.PSP_COUNT, c.APSP_COUNT};
-    empty();
-    rt::write(ls, "(' PSP_COUNT   =',I9)", c.PSP_COUNT);
-    empty();
-    rt::write(ls, "('APSP_COUNT   =',I9)", c.APSP_COUNT);
-    empty();
-    rt::write(ls, "('   T_COUNT   =',I9,'  von',I9)", c.T_COUNT, of[in.iST_KZ]);
-    empty();
-    rt::write(ls, "('  NT_COUNT   =',I9)", c.NT_COUNT);
-    empty();
-    rt::write(ls, "('       NNT   =',I9)", c.NNT);
+void write_counters(const input& in, const scan::scan_counters& c) {
+    using scan::scan_counters;
+    // the counter T_COUNT is given out of, by selection code 1 .. 3
+    constexpr std::int32_t scan_counters::*selected[4] = {
+        nullptr, &scan_counters::NT_COUNT, &scan_counters::PSP_COUNT, &scan_counters::APSP_COUNT};
+    const scan::counter_record records[] = {
+        {"('   N_COUNT   =',I9)", &scan_counters::N_COUNT},
+        {"('PRIM_COUNT   =',I9)", &scan_counters::PRIM_COUNT},
+        {"(' PSP_COUNT   =',I9)", &scan_counters::PSP_COUNT},
+        {"('APSP_COUNT   =',I9)", &scan_counters::APSP_COUNT},
+        {"('   T_COUNT   =',I9,'  von',I9)", &scan_counters::T_COUNT, selected[in.iST_KZ]},
+        {"('  NT_COUNT   =',I9)", &scan_counters::NT_COUNT},
+        {"('       NNT   =',I9)", &scan_counters::NNT},
+    };
+    const std::span<const scan::counter_record> all(records);
+    scan::write_counter_records(c, in.iST_KZ == 0 ? all.first(2) : all);
 }
 
 }  // namespace karvolin

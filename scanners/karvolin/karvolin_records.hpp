@@ -5,18 +5,9 @@
 #include <span>
 
 #include "scanners/karvolin/karvolin_input.hpp"
+#include "scanners/scan_listing/scan_counters.hpp"
 
 namespace karvolin {
-
-struct counters {
-    std::int32_t N_COUNT = 0;
-    std::int32_t PRIM_COUNT = 0;
-    std::int32_t PSP_COUNT = 0;
-    std::int32_t APSP_COUNT = 0;
-    std::int32_t T_COUNT = 0;
-    std::int32_t NT_COUNT = 0;
-    std::int32_t NNT = 0;  // first selected composite N that never set T
-};
 
 void write_header(const input& in);
 
@@ -31,6 +22,7 @@ void write_result(std::int32_t d, const std::int32_t* IA, const double* b);
 // residue(1), modulus(1), ..., residue(d), modulus(d).
 void write_residues(std::int32_t d, const std::int32_t* residue, const std::int32_t* modulus);
 
-void write_counters(const input& in, const counters& c);
+// NNT: the first selected composite N that never set T.
+void write_counters(const input& in, const scan::scan_counters& c);
 
 }  // namespace karvolin

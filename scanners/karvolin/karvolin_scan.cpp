@@ -31,7 +31,7 @@ struct n_class {
     std::int32_t NF = 0;
 };
 
-void classify(std::int32_t N, double BASIS, n_class& c, counters& count) {
+void classify(std::int32_t N, double BASIS, n_class& c, scan::scan_counters& count) {
     const double RN = static_cast<double>(N);
     c.N = N;
     c.fermat = false;
@@ -80,7 +80,7 @@ public:
         for (std::int32_t i = 0; i < in.d; ++i) IA_[i] = truncated(in.a[i]);
     }
 
-    void run(n_class& c, counters& count) {
+    void run(n_class& c, scan::scan_counters& count) {
         auto& ls = rt::listing();
         rt::write(ls, factor_title_, c.N, c.text);
         rt::write(ls, factor_list_, std::span<const std::int32_t>(c.F.data(), c.NF));
@@ -107,7 +107,7 @@ public:
 private:
     // One (y, e0) pass: parameters, the power, and for a composite N its
     // residues per factor position and the two checks.
-    void pass(const n_class& c, counters& count, std::int32_t& T, std::int32_t& NT) {
+    void pass(const n_class& c, scan::scan_counters& count, std::int32_t& T, std::int32_t& NT) {
         const std::int32_t d = in_.d;
         const double RN = static_cast<double>(c.N);
         write_parameters(d, p::y, p::e0, in_.e);
@@ -140,7 +140,7 @@ private:
 
 }  // namespace
 
-void scan_range(const input& in, counters& count) {
+void scan_range(const input& in, scan::scan_counters& count) {
     const double BASIS = static_cast<double>(in.IBASIS);
     coefficient_test test(in);
     n_class c;

@@ -15,7 +15,7 @@ int main() {
     rt::data().close();
 
     karvolin::write_header(in);
-    karvolin::counters counters;
+    scan::scan_counters counters;
     karvolin::scan_range(in, counters);
     karvolin::write_counters(in, counters);
 
