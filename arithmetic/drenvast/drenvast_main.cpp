@@ -6,11 +6,12 @@
 #include <span>
 #include <string>
 
-#include "arithmetic/drenvast/drenvast_blocks.hpp"
+#include "arithmetic/drenvast/drenvast_numbers.hpp"
+#include "arithmetic/driver_records/driver_reads.hpp"
+#include "arithmetic/driver_records/driver_records.hpp"
+#include "arithmetic/driver_records/sqrt_block.hpp"
 #include "arithmetic/order1_s/n1_s_arithmetic.hpp"
-#include "common/free_form_reader.hpp"
 #include "common/listing_writer.hpp"
-#include "common/skip_comments.hpp"
 #include "common/stop.hpp"
 #include "common/units.hpp"
 
@@ -24,24 +25,34 @@ double a[3], b[3], c[3], p[3], j[3], ab[3];
 double ma[9], mb[9], mc[9], mai[9], mbi[9];
 std::int32_t iERR = 0;
 
-constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Keine Konvergenz f\xFCr sqrt(a)",
+// The roots pass no division's code on, so no division-error text.
+constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", nullptr, "Keine Konvergenz f\xFCr sqrt(a)",
                                   "Probe: c*c = a ?", "Delta: a - c*c"};
-constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Keine Konvergenz f\xFCr sqrt(b)",
+constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", nullptr, "Keine Konvergenz f\xFCr sqrt(b)",
                                   "Probe: c*c = b ?", "Delta: b - c*c"};
+
+void vector_record(const double* v, std::int32_t components = n) {
+    n1_print_vector<s>(rt::unit_listing, components, v);
+}
+
+// Rows of the 3 x 3 matrix M, then an empty record.
+void matrix_records(const double* M) {
+    n1_s_print_matrix(rt::unit_listing, n, M);
+    empty_record();
+}
+
+// Laid out, and only when the code is not 0.
+void nonzero_ierr_record(std::int32_t code) {
+    if (code != 0) rt::write(rt::listing(), "(1X,'iERR = ',I1)", code);
+}
 
 void read_data() {
     n1_s_parameters& par = n1_s_param_block;
-    std::span<double> a_items(a), b_items(b);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read_title(rt::data(), title, 72);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), par.y);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), par.e0, par.e1);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), a_items);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), b_items);
+    read_title(title);
+    read_next(par.y);
+    read_next(par.e0, par.e1);
+    read_next(std::span<double>(a));
+    read_next(std::span<double>(b));
     rt::data().close();
 }
 
@@ -83,7 +94,6 @@ template <class Compute>
 void matrix_block(const char* label, Compute compute) {
     text_record(label);
     matrix_records(compute());
-    empty_record();
 }
 
 // The inverse is formed before its label is written.
@@ -91,9 +101,8 @@ template <class Compute>
 void inverse_block(const char* label, Compute compute) {
     const double* M = compute();
     text_record(label);
-    ierr_record(iERR);
+    nonzero_ierr_record(iERR);
     matrix_records(M);
-    empty_record();
 }
 
 // The quotients x / d of both arithmetics, ab = a*b; the special one also
@@ -124,14 +133,22 @@ void quotient_blocks(Divide divide, bool list_matrices) {
     for (const quotient& q : quotients) {
         text_record(q.label);
         divide(q);
-        ierr_record(iERR);
+        nonzero_ierr_record(iERR);
         vector_record(c);
         if (list_matrices && q.test != nullptr) {
             text_record(q.test);
-            matrix_records(q.M);
+            matrix_records(q.M);  // its empty record ends the block
+        } else {
+            empty_record();
         }
-        empty_record();
     }
+}
+
+void sqrt_blocks(const drenvast_numbers& numbers) {
+    sqrt_block(numbers, sqrt_of_a, a);
+    empty_record();
+    sqrt_block(numbers, sqrt_of_b, b);
+    empty_record();
 }
 
 void write_special_arithmetic() {
@@ -139,18 +156,14 @@ void write_special_arithmetic() {
     text_record("f\xFCr dreidimensionale komplexe Zahlen");
     empty_record();
     quotient_blocks([](const quotient& q) { n1_s_div(c, q.x, q.d, q.M, iERR); }, true);
-    const sqrt_routine root = [](double* r, const double* x, std::int32_t& e) { n1_s_sqr(r, x, e); };
-    sqrt_block(sqrt_of_a, a, root);
-    sqrt_block(sqrt_of_b, b, root);
+    sqrt_blocks({n1_s_sqr});
 }
 
 void write_general_arithmetic() {
     quotient_blocks([](const quotient& q) { n1_s_div_general(n, c, q.x, q.d, iERR); }, false);
-    const sqrt_routine root = [](double* r, const double* x, std::int32_t& e) {
+    sqrt_blocks({[](double* r, const double* x, std::int32_t& e) {
         n1_s_sqr_general(n, r, x, e);
-    };
-    sqrt_block(sqrt_of_a, a, root);
-    sqrt_block(sqrt_of_b, b, root);
+    }});
 }
 
 bool special_parameter_set() {

@@ -23,36 +23,35 @@ TEST(MatHhSolve, IdentityNegatesEachRowAndGivesXEqualB) {
     }
 }
 
-TEST(MatHhSolve, NegativeDiagonalTakesThePositiveRoot) {
-    double A[4] = {-2, 0, 0, 3};
-    double B[4] = {4, 9, -6, 3};
-    double X[4] = {};
-    double D[2] = {};
-    std::int32_t iERR = -1;
-    mat_hh_solve(A, B, X, D, 2, 2, iERR);
-    EXPECT_EQ(iERR, 0);
-    EXPECT_EQ(D[0], 2.0);
-    EXPECT_EQ(D[1], -3.0);
-    EXPECT_EQ(X[0], -2.0);
-    EXPECT_EQ(X[1], 3.0);
-    EXPECT_EQ(X[2], 3.0);
-    EXPECT_EQ(X[3], 1.0);
-}
-
-TEST(MatHhSolve, NegativeZeroPivotCountsAsPositive) {
-    // rows (-0, 1) and (1, 0): X is B with its rows exchanged
-    double A[4] = {-0.0, 1, 1, 0};
-    double B[4] = {5, 7, -1, 2};
-    double X[4] = {};
-    double D[2] = {};
-    std::int32_t iERR = -1;
-    mat_hh_solve(A, B, X, D, 2, 2, iERR);
-    EXPECT_EQ(iERR, 0);
-    EXPECT_EQ(D[0], -1.0);
-    EXPECT_EQ(X[0], 7.0);
-    EXPECT_EQ(X[1], 5.0);
-    EXPECT_EQ(X[2], 2.0);
-    EXPECT_EQ(X[3], -1.0);
+TEST(MatHhSolve, PivotSignOfTwoByTwoSystems) {
+    struct Case {
+        const char* what;
+        double A[4];
+        double B[4];
+        double D[2];
+        double X[4];
+    };
+    const Case cases[] = {
+        {"negative diagonal takes the positive root",
+         {-2, 0, 0, 3}, {4, 9, -6, 3}, {2, -3}, {-2, 3, 3, 1}},
+        // rows (-0, 1) and (1, 0): X is B with its rows exchanged
+        {"negative zero pivot counts as positive",
+         {-0.0, 1, 1, 0}, {5, 7, -1, 2}, {-1, 1}, {7, 5, 2, -1}},
+    };
+    for (const Case& c : cases) {
+        double A[4], B[4];
+        for (int i = 0; i < 4; ++i) {
+            A[i] = c.A[i];
+            B[i] = c.B[i];
+        }
+        double X[4] = {};
+        double D[2] = {};
+        std::int32_t iERR = -1;
+        mat_hh_solve(A, B, X, D, 2, 2, iERR);
+        EXPECT_EQ(iERR, 0) << c.what;
+        for (int k = 0; k < 2; ++k) EXPECT_EQ(D[k], c.D[k]) << c.what << ", D " << k;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(X[i], c.X[i]) << c.what << ", X " << i;
+    }
 }
 
 TEST(MatHhSolve, ZeroColumnFailsAndLeavesXUntouched) {

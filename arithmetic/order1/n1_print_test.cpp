@@ -2,33 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "arithmetic/order1/n1_r_binding.hpp"
+#include "arithmetic/order1/print_test_support.hpp"
 
 namespace {
-
-// Runs body with the listing open in a fresh folder; returns the listing.
-template <class F>
-std::string listing_of(F body) {
-    char dir[] = "/tmp/n1_print_XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.ls";
-    rt::listing().open_file(path);
-    body();
-    rt::listing().close();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    std::remove(path.c_str());
-    rmdir(dir);
-    return s.str();
-}
 
 TEST(N1PrintVector, OneRecordFourFieldsAtMost) {
     const double v[2] = {1.0, -0.5};

@@ -1,7 +1,8 @@
 #pragma once
 // The orientation-s arithmetic, with the order-1 routines bound to its
 // product (n1_mul<n1_s_binding>, n1_mat_mul<n1_s_binding>,
-// n1_print_vector<n1_s_binding>) and the element-wise routines.
+// n1_print_vector<n1_s_binding>), its own matrix writer n1_s_print_matrix
+// and the element-wise routines.
 #include "arithmetic/order1/n1_elementwise.hpp"
 #include "arithmetic/order1/n1_print.hpp"
 #include "arithmetic/order1/n1_product.hpp"

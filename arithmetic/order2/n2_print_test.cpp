@@ -2,33 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "common/units.hpp"
+#include "arithmetic/order1/print_test_support.hpp"
 
 namespace {
-
-template <class F>
-std::string listing_of(F body) {
-    char dir[] = "/tmp/n2_print_XXXXXX";
-    EXPECT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/t.ls";
-    rt::listing().open_file(path);
-    body();
-    rt::listing().close();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    std::remove(path.c_str());
-    rmdir(dir);
-    return s.str();
-}
 
 TEST(N2PrintNumber, OneRecordPerComponentElementsSideBySide) {
     const double a[4] = {3, 4, 1, -2};  // ((3, 4), (1, -2))

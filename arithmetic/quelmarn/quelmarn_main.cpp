@@ -2,14 +2,15 @@
 // and square roots of two order-2 numbers over order-1 numbers of
 // orientation r, d1, d2 = 2 or 3.
 #include <cstdint>
-#include <span>
 #include <string>
 
+#include "arithmetic/driver_records/driver_reads.hpp"
+#include "arithmetic/driver_records/driver_records.hpp"
+#include "arithmetic/driver_records/record_blocks.hpp"
+#include "arithmetic/driver_records/sqrt_block.hpp"
 #include "arithmetic/order2/n2_arithmetic.hpp"
-#include "arithmetic/quelmarn/quelmarn_blocks.hpp"
-#include "common/free_form_reader.hpp"
+#include "arithmetic/quelmarn/quelmarn_numbers.hpp"
 #include "common/listing_writer.hpp"
-#include "common/skip_comments.hpp"
 #include "common/stop.hpp"
 #include "common/units.hpp"
 
@@ -22,19 +23,14 @@ constexpr const char* ee_heading[] = {"n2-Parameter ee: ( ee0, ee1 )",
 constexpr const char* a_heading[] = {"a=( a0, a1 )", "a=( a0, a1, a2 )"};
 constexpr const char* b_heading[] = {"b=( b0, b1 )", "b=( b0, b1, b2 )"};
 
-constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Divisions-Fehler in n2_sqr(a)",
+constexpr const char* iteration_limit = "Achtung max. Anzahl Iterationen erreicht";
+constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Divisions-Fehler in n2_sqr(a)", iteration_limit,
                                   "Probe: c*c = a ?", "Delta: a - c*c"};
-constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Divisions-Fehler in n2_sqr(b)",
+constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Divisions-Fehler in n2_sqr(b)", iteration_limit,
                                   "Probe: c*c = b ?", "Delta: b - c*c"};
 
 n2_number<> a, b, c, j, t, u;
 n2_matrix<> ma, mb, mai, mc;
-
-void read_values(double* v, std::int32_t n) {
-    skip_comments(rt::unit_data, rt::unit_listing);
-    std::span<double> items(v, static_cast<std::size_t>(n));
-    rt::read(rt::data(), items);
-}
 
 // d outside 2 ... 3: the one record of the listing, then the stop.
 void check_dimension(const char* name, std::int32_t d) {
@@ -51,25 +47,21 @@ int main() {
     rt::open_listing("quelmarn.ls");
 
     std::string title;
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read_title(rt::data(), title, 72);
+    read_title(title);
     std::int32_t d1 = 0, d2 = 0;
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), d1);
+    read_next(d1);
     check_dimension("Laenge d1 = ", d1);
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), d2);
+    read_next(d2);
     check_dimension("Laenge d2 = ", d2);
     n2_parameters& p = n2_param_block;
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), p.y);
+    read_next(p.y);
     read_values(p.e, d1);
     read_values(p.yy, d1);
     read_values(p.ee, d1 * d2);
     read_values(a.data(), d1 * d2);
     read_values(b.data(), d1 * d2);
     rt::data().close();
-    quelmarn_dims(d1, d2);
+    const quelmarn_numbers numbers{d1, d2};
 
     text_record("Programm: quelmarn.exe");
     empty_record();
@@ -96,60 +88,57 @@ int main() {
     text_record("n2-Parameter yy:");
     n2_print_number(rt::unit_listing, d1, 1, p.yy);
     empty_record();
-    number_block(ee_heading[d2 - 2], p.ee);
-    number_block(a_heading[d2 - 2], a.data());
-    number_block(b_heading[d2 - 2], b.data());
+    number_block(numbers, ee_heading[d2 - 2], p.ee);
+    number_block(numbers, a_heading[d2 - 2], a.data());
+    number_block(numbers, b_heading[d2 - 2], b.data());
 
     n2_add(d1, d2, c.data(), a.data(), b.data());
-    number_block("a + b", c.data());
+    number_block(numbers, "a + b", c.data());
     n2_sub(d1, d2, c.data(), a.data(), b.data());
-    number_block("a - b", c.data());
+    number_block(numbers, "a - b", c.data());
     n2_mul(d1, d2, c.data(), a.data(), b.data());
-    number_block("a * b", c.data());
+    number_block(numbers, "a * b", c.data());
     n2_mul(d1, d2, c.data(), b.data(), a.data());
-    number_block("b * a", c.data());
+    number_block(numbers, "b * a", c.data());
 
     std::int32_t iERR = 0;
     n2_div(d1, d2, c.data(), a.data(), b.data(), iERR);
-    quotient_block("a / b = 1/b * a", c.data(), iERR);
+    quotient_block(numbers, "a / b = 1/b * a", c.data(), iERR);
     n2_div(d1, d2, c.data(), b.data(), a.data(), iERR);
-    quotient_block("b / a = 1/a * b", c.data(), iERR);
+    quotient_block(numbers, "b / a = 1/a * b", c.data(), iERR);
 
     n2_mult_matrix(d1, d2, a.data(), ma.data());
-    matrix_block("ma = m(y,e,yy,ee,a)", ma.data());
+    matrix_block(numbers, "ma = m(y,e,yy,ee,a)", ma.data());
     n2_mult_matrix(d1, d2, b.data(), mb.data());
-    matrix_block("mb = m(y,e,yy,ee,b)", mb.data());
+    matrix_block(numbers, "mb = m(y,e,yy,ee,b)", mb.data());
     n2_mat_mul(d1, d2, mc.data(), ma.data(), mb.data());
-    matrix_block("ma * mb", mc.data());
+    matrix_block(numbers, "ma * mb", mc.data());
     n2_mat_mul(d1, d2, mc.data(), mb.data(), ma.data());
-    matrix_block("mb * ma", mc.data());
+    matrix_block(numbers, "mb * ma", mc.data());
 
     n2_mat_inv(d1, d2, ma.data(), mai.data(), iERR);
+    inverse_block(numbers, "mai = ma^(-1)", mai.data(), iERR);
     if (iERR == 0) {
-        matrix_block("mai = ma^(-1)", mai.data());
         n2_mat_mul(d1, d2, mc.data(), ma.data(), mai.data());
-        matrix_block("ma * mai", mc.data());
-    } else {
-        text_record("mai = ma^(-1)");
-        ierr_record(iERR);
+        matrix_block(numbers, "ma * mai", mc.data());
     }
 
     n2_div(d1, d2, c.data(), a.data(), a.data(), iERR);
-    quotient_block("a / a = 1/a * a = (f/j)", c.data(), iERR);
+    quotient_block(numbers, "a / a = 1/a * a = (f/j)", c.data(), iERR);
     n2_unit(d1, d2, j.data());
-    number_block("j = ( (1,0,...), (0,0,...), ... )", j.data());
+    number_block(numbers, "j = ( (1,0,...), (0,0,...), ... )", j.data());
     n2_mul(d1, d2, c.data(), a.data(), j.data());
-    number_block("a * j", c.data());
+    number_block(numbers, "a * j", c.data());
     n2_mul(d1, d2, t.data(), a.data(), j.data());
     n2_div(d1, d2, c.data(), t.data(), a.data(), iERR);
-    quotient_block(" 1/a * j * a = 1/a * a * j = j", c.data(), iERR);
+    quotient_block(numbers, " 1/a * j * a = 1/a * a * j = j", c.data(), iERR);
     n2_mul(d1, d2, u.data(), a.data(), b.data());
     n2_div(d1, d2, c.data(), u.data(), a.data(), iERR);
-    quotient_block("1/a * b * a = 1/a * a * b = b", c.data(), iERR);
+    quotient_block(numbers, "1/a * b * a = 1/a * a * b = b", c.data(), iERR);
 
-    sqrt_block(sqrt_of_a, a.data());
+    sqrt_block(numbers, sqrt_of_a, a.data());
     empty_record();
-    sqrt_block(sqrt_of_b, b.data());
+    sqrt_block(numbers, sqrt_of_b, b.data());
 
     rt::listing().close();
     rt::stop();

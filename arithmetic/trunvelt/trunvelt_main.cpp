@@ -1,15 +1,16 @@
 // trunvelt: sums, products, multiplication matrices, inverses, quotients
 // and square roots of two order-1 numbers of orientation r, d = 2, 3, 4.
 #include <cstdint>
-#include <span>
 #include <string>
 
+#include "arithmetic/driver_records/driver_reads.hpp"
+#include "arithmetic/driver_records/driver_records.hpp"
+#include "arithmetic/driver_records/record_blocks.hpp"
+#include "arithmetic/driver_records/sqrt_block.hpp"
 #include "arithmetic/order1/n1_arithmetic.hpp"
 #include "arithmetic/order1/n1_r_binding.hpp"
-#include "arithmetic/trunvelt/trunvelt_blocks.hpp"
-#include "common/free_form_reader.hpp"
+#include "arithmetic/trunvelt/trunvelt_numbers.hpp"
 #include "common/listing_writer.hpp"
-#include "common/skip_comments.hpp"
 #include "common/stop.hpp"
 #include "common/units.hpp"
 
@@ -29,19 +30,14 @@ constexpr dimension_texts headings[] = {
     {"Parameter e: ( e0, e1, e2, e3)", "a = ( a0, a1, a2, a3)", "b = ( b0, b1, b2, b3)"},
 };
 
-constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Divisions-Fehler in n1_sqr(a)",
+constexpr const char* iteration_limit = "Achtung max. Anzahl Iterationen erreicht";
+constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", "Divisions-Fehler in n1_sqr(a)", iteration_limit,
                                   "Probe: c*c = a ?", "Delta: a - c*c"};
-constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Divisions-Fehler in n1_sqr(b)",
+constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", "Divisions-Fehler in n1_sqr(b)", iteration_limit,
                                   "Probe: c*c = b ?", "Delta: b - c*c"};
 
 double a[4], b[4], c[4], j[4], ai[4], aii[4], bi[4], bii[4], w[4], t[4];
 double ma[16], mb[16], mc[16], mai[16], mbi[16];
-
-void read_values(std::int32_t d, double* v) {
-    skip_comments(rt::unit_data, rt::unit_listing);
-    std::span<double> items(v, static_cast<std::size_t>(d));
-    rt::read(rt::data(), items);
-}
 
 }  // namespace
 
@@ -51,23 +47,21 @@ int main() {
     rt::open_listing("trunvelt.ls");
 
     std::string title;
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read_title(rt::data(), title, 72);
+    read_title(title);
     std::int32_t d = 0;
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), d);
+    read_next(d);
     if (d < 2 || d > 4) {
         rt::write_free(rt::listing(), "Laenge d1 = ", d, " nicht erlaubt.");
         rt::stop();
     }
-    skip_comments(rt::unit_data, rt::unit_listing);
-    rt::read(rt::data(), n1_param_block.y);
-    read_values(d, n1_param_block.e);
-    read_values(d, a);
-    read_values(d, b);
+    read_next(n1_param_block.y);
+    read_values(n1_param_block.e, d);
+    read_values(a, d);
+    read_values(b, d);
     rt::data().close();
 
     const dimension_texts& names = headings[d - 2];
+    const trunvelt_numbers numbers{d};
     text_record("Programm: trunvelt.exe");
     empty_record();
     text_record("Arithmetische Operationen mit rek. Zahlen");
@@ -80,63 +74,65 @@ int main() {
     text_record("Parameter y:");
     n1_print_vector<r>(rt::unit_listing, 1, &n1_param_block.y);
     empty_record();
-    number_block(d, names.e, n1_param_block.e);
-    number_block(d, names.a, a);
-    number_block(d, names.b, b);
+    number_block(numbers, names.e, n1_param_block.e);
+    number_block(numbers, names.a, a);
+    number_block(numbers, names.b, b);
 
     n1_add(d, c, a, a);
-    number_block(d, "a + a = 2 (*) a", c);
+    number_block(numbers, "a + a = 2 (*) a", c);
     n1_unit(d, w);
     n1_scale(d, w, 2.0);
     n1_mul<r>(d, c, w, a);
-    number_block(d, "( 2, 0, ... ) * a", c);
+    number_block(numbers, "( 2, 0, ... ) * a", c);
     n1_add(d, c, a, b);
-    number_block(d, "a + b", c);
+    number_block(numbers, "a + b", c);
     n1_sub(d, c, a, b);
-    number_block(d, "a - b", c);
+    number_block(numbers, "a - b", c);
     n1_mul<r>(d, c, a, b);
-    number_block(d, "a * b", c);
+    number_block(numbers, "a * b", c);
     n1_mul<r>(d, c, b, a);
-    number_block(d, "b * a", c);
+    number_block(numbers, "b * a", c);
 
     n1_mult_matrix<r>(d, a, ma);
-    matrix_block(d, "ma = m(y,e,a)", ma);
+    matrix_block(numbers, "ma = m(y,e,a)", ma);
     n1_mult_matrix<r>(d, b, mb);
-    matrix_block(d, "mb = m(y,e,b)", mb);
+    matrix_block(numbers, "mb = m(y,e,b)", mb);
     n1_mat_mul<r>(d, mc, ma, mb);
-    matrix_block(d, "ma * mb", mc);
+    matrix_block(numbers, "ma * mb", mc);
     n1_mat_mul<r>(d, mc, mb, ma);
-    matrix_block(d, "mb * ma", mc);
+    matrix_block(numbers, "mb * ma", mc);
 
     std::int32_t iERR = 0;
     n1_mat_inv<r>(d, ma, mai, iERR);
-    inverse_block(d, "mai = ma^(-1), ma*mai=E", mai, iERR);
+    inverse_block(numbers, "mai = ma^(-1), ma*mai=E", mai, iERR);
     n1_mat_inv<r>(d, mb, mbi, iERR);
-    inverse_block(d, "mbi = mb^(-1), mb*mbi=E", mbi, iERR);
+    inverse_block(numbers, "mbi = mb^(-1), mb*mbi=E", mbi, iERR);
 
     n1_div<r>(d, c, a, a, iERR);
-    quotient_block(d, "1/a * a = mai * a  ( f/j )", c, iERR);
+    quotient_block(numbers, "1/a * a = mai * a  ( f/j )", c, iERR);
     n1_div<r>(d, c, b, b, iERR);
-    quotient_block(d, "1/b * b = mbi * b  ( f/j )", c, iERR);
+    quotient_block(numbers, "1/b * b = mbi * b  ( f/j )", c, iERR);
     n1_unit(d, j);
-    number_block(d, "j = ( 1, 0, ... )", j);
+    number_block(numbers, "j = ( 1, 0, ... )", j);
     n1_div<r>(d, ai, j, a, iERR);
-    quotient_block(d, "ai = 1/a * j = mai * j", ai, iERR);
+    quotient_block(numbers, "ai = 1/a * j = mai * j", ai, iERR);
     n1_div<r>(d, aii, j, ai, iERR);
-    quotient_block(d, "aii = 1/ai * a = a", aii, iERR);
+    quotient_block(numbers, "aii = 1/ai * a = a", aii, iERR);
     n1_div<r>(d, bi, j, b, iERR);
-    quotient_block(d, "bi = 1/b *j = mbi * j", bi, iERR);
+    quotient_block(numbers, "bi = 1/b *j = mbi * j", bi, iERR);
     n1_div<r>(d, bii, j, bi, iERR);
-    quotient_block(d, "bii = 1/bi * b = b", bii, iERR);
+    quotient_block(numbers, "bii = 1/bi * b = b", bii, iERR);
     n1_div<r>(d, ai, j, a, iERR);
     n1_mul<r>(d, c, ai, a);
-    quotient_block(d, "1/a * j * a = j", c, iERR);
+    quotient_block(numbers, "1/a * j * a = j", c, iERR);
     n1_mul<r>(d, t, a, b);
     n1_div<r>(d, c, t, b, iERR);
-    quotient_block(d, "1/b * a * b = a", c, iERR);
+    quotient_block(numbers, "1/b * a * b = a", c, iERR);
 
-    sqrt_block(d, sqrt_of_a, a);
-    sqrt_block(d, sqrt_of_b, b);
+    sqrt_block(numbers, sqrt_of_a, a);
+    empty_record();
+    sqrt_block(numbers, sqrt_of_b, b);
+    empty_record();
 
     rt::listing().close();
     rt::stop();
