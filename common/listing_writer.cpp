@@ -192,13 +192,13 @@ void layout_cursor::finish() {
 // ---------------------------------------------------------------------------
 // List-directed records
 
-free_form_cursor::free_form_cursor(out_stream& out) : out_(out) {}
+free_form_record::free_form_record(out_stream& out) : out_(out) {}
 
-free_form_cursor::~free_form_cursor() {
+free_form_record::~free_form_record() {
     if (!finished_) finish();
 }
 
-char* free_form_cursor::field(int w) {
+char* free_form_record::field(int w) {
     if (w > record_length - length_) {
         out_.put_record(std::string_view(record_, static_cast<std::size_t>(length_)));
         length_ = 0;
@@ -208,13 +208,13 @@ char* free_form_cursor::field(int w) {
     return p;
 }
 
-void free_form_cursor::put(double v) { edit_free_form(field(free_form_double_width), v); }
+void free_form_record::put(double v) { edit_free_form(field(free_form_double_width), v); }
 
-void free_form_cursor::put(std::int32_t v) { edit_free_form(field(free_form_integer_width), v); }
+void free_form_record::put(std::int32_t v) { edit_free_form(field(free_form_integer_width), v); }
 
-void free_form_cursor::put(bool v) { edit_free_form_logical(field(free_form_logical_width), v); }
+void free_form_record::put(bool v) { edit_free_form_logical(field(free_form_logical_width), v); }
 
-void free_form_cursor::put(std::string_view v) {
+void free_form_record::put(std::string_view v) {
     // a text is broken wherever the record is full, with nothing added
     while (!v.empty()) {
         if (length_ == record_length) {
@@ -229,15 +229,15 @@ void free_form_cursor::put(std::string_view v) {
     }
 }
 
-void free_form_cursor::put(std::span<const double> v) {
+void free_form_record::put(std::span<const double> v) {
     for (const double x : v) put(x);
 }
 
-void free_form_cursor::put(std::span<const std::int32_t> v) {
+void free_form_record::put(std::span<const std::int32_t> v) {
     for (const std::int32_t x : v) put(x);
 }
 
-void free_form_cursor::finish() {
+void free_form_record::finish() {
     if (finished_) return;
     finished_ = true;
     out_.put_record(std::string_view(record_, static_cast<std::size_t>(length_)));

@@ -80,12 +80,12 @@ private:
     char record_[record_length];
 };
 
-class free_form_cursor {
+class free_form_record {
 public:
-    explicit free_form_cursor(out_stream& out);
-    free_form_cursor(const free_form_cursor&) = delete;
-    free_form_cursor& operator=(const free_form_cursor&) = delete;
-    ~free_form_cursor();
+    explicit free_form_record(out_stream& out);
+    free_form_record(const free_form_record&) = delete;
+    free_form_record& operator=(const free_form_record&) = delete;
+    ~free_form_record();
 
     void put(double v);
     void put(std::int32_t v);
@@ -123,7 +123,7 @@ void write(out_stream& out, std::string_view layout_text, const Items&... items)
 
 template <class... Items>
 void write_free(out_stream& out, const Items&... items) {
-    free_form_cursor c(out);
+    free_form_record c(out);
     (c.put(items), ...);
     c.finish();
 }
