@@ -39,9 +39,10 @@ void read_range(input& in) {
     skip();
     rt::read(rt::data(), in.N_anf, in.N_end);
     if (abs32(in.N_anf) < 3) refuse("N_anf = ", in.N_anf, " abs. zu klein.");
-    if (abs32(in.N_anf) > largest_N) refuse("N_anf = ", in.N_anf, " abs. zu gross.");
     if (abs32(in.N_end) > largest_N) refuse("N_end = ", in.N_end, " abs. zu gross.");
     if (in.N_anf > in.N_end) refuse("N_anf groesser als N_end nicht erlaubt.");
+    // Only a start below -largest_N gets here: the counterpart of the end check.
+    if (abs32(in.N_anf) > largest_N) refuse("N_anf = ", in.N_anf, " abs. zu gross.");
     if (reaches_zero(in.N_anf, in.N_end)) refuse("N = 0 im Bereich N_anf bis N_end nicht erlaubt.");
 }
 

@@ -1,0 +1,1 @@
+N_end =     33554433 abs. zu gross.
