@@ -4,16 +4,14 @@
 // records on the console and ends the run with the pause.
 #include <cstdint>
 
-#include "common/free_form_reader.hpp"
-#include "common/skip_comments.hpp"
-#include "common/units.hpp"
+#include "common/value_lines.hpp"
 #include "renderers/shared/render_block.hpp"
 
-// One list-directed read of the next value line.
+// One list-directed read of the next value line, skip_comments' messages
+// on the console.
 template <class... Items>
 void read_next(Items&... items) {
-    skip_comments(rt::unit_data, rt::unit_console);
-    rt::read(rt::data(), items...);
+    rt::read_value_line(rt::unit_console, items...);
 }
 
 // A message of one record, or of two when second is given.
