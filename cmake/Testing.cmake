@@ -1,6 +1,9 @@
 # Unit tests: one GoogleTest executable per call, discovered by CTest.
 #   rn_add_unit_test(<name> SOURCES <files...> LIBS <libs...>)
 function(rn_add_unit_test name)
+  if(NOT GTest_FOUND)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RN_TEST_BIN_DIR})

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-cmake -S . -B build
+cmake -S . -B build -DRN_REQUIRE_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" -LE robustness
-cmake -S . -B build-san -DRN_SANITIZE=ON
+cmake -S . -B build-san -DRN_SANITIZE=ON -DRN_REQUIRE_TESTS=ON
 cmake --build build-san -j"$jobs"
 ctest --test-dir build-san --output-on-failure -j"$jobs" -L 'unit|robustness'
