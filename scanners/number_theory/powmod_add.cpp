@@ -48,15 +48,16 @@ double power_in_integers(double A, double E, double M) {
 
 double power_in_doubles(double A, double E, double M) {
     const scan::exact_modulus mod_m(M);
+    const scan::exact_modulus mod_2(2.0);
     double e = E;
     double s = A * A;
-    double bit = std::fmod(e, 2.0);
+    double bit = mod_2(e);
     double acc = bit == 0.0 ? 1.0 : A;
     bool first_pass = true;
     for (;;) {
         e = (e - bit) * 0.5;
         if (e == 0.0) break;
-        bit = std::fmod(e, 2.0);
+        bit = mod_2(e);
         if (first_pass)
             first_pass = false;
         else
