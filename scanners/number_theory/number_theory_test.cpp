@@ -94,24 +94,88 @@ double powmod_add_reference(double A, double E, double C, double M) {
     return std::fmod(acc + C, M);
 }
 
-TEST(PowmodAdd, EqualsTheStepwiseFmodAlgorithmBitForBit) {
-    std::mt19937_64 rng(41);
-    auto integer = [&](std::int64_t limit) {
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// The same steps with every product exact: A^4 < 2^127 for |A| < 2^31. A
+// zero keeps the sign of the start value, as every product and remainder in
+// doubles does.
+double powmod_add_exact_steps(double A, double E, double C, double M) {
+    const auto a = static_cast<__int128>(A), m = static_cast<__int128>(M);
+    double e = E, bit = std::fmod(e, 2.0);
+    const double start = bit == 0.0 ? 1.0 : A;
+    __int128 s = a * a, acc = bit == 0.0 ? 1 : a;
+    bool first_pass = true;
+    for (;;) {
+        e = (e - bit) * 0.5;
+        if (e == 0.0) break;
+        bit = std::fmod(e, 2.0);
+        if (first_pass)
+            first_pass = false;
+        else
+            s = s * s % m;
+        if (bit != 0.0) acc = s * acc % m;
+    }
+    const double result = acc != 0 ? static_cast<double>(acc) : std::copysign(0.0, start);
+    return std::fmod(result + C, M);
+}
+
+// Random operands for the rows below.
+struct operand_source {
+    std::mt19937_64 rng;
+    double integer(std::int64_t limit) {
         return static_cast<double>(static_cast<std::int64_t>(rng() % (2 * limit + 1)) - limit);
-    };
+    }
+    // Mostly scanner-sized exponents, some whole ones beyond 2^53 and 2^63.
+    double exponent(int k) {
+        if (k % 16 == 5) return std::ldexp(integer(1 << 20), 40 + static_cast<int>(rng() % 40));
+        return integer(k % 2 ? 40 : 1 << 26);
+    }
+    double modulus(int k) {
+        const double M = integer(k % 3 ? 1 << 26 : 1000);
+        return M == 0.0 ? 7.0 : M;
+    }
+};
+
+TEST(PowmodAdd, EqualsTheStepwiseFmodAlgorithmBitForBit) {
+    operand_source src{std::mt19937_64(41)};
     for (int k = 0; k < 200000; ++k) {
-        // inside and beyond the range where every product is exact
-        const double A = k % 4 == 3 ? integer(2000000000) : integer(8192);
-        const double E = integer(k % 2 ? 40 : 1 << 26);
-        const double C = k % 8 == 0 ? -A : integer(1 << 20);
-        double M = integer(k % 3 ? 1 << 26 : 1000);
-        if (M == 0.0) M = 7.0;
+        // whole operands where the doubles are exact; fractions and moduli
+        // above 2^26, which take the double steps as they stand
+        double A = src.integer(9742);
+        double E = src.exponent(k);
+        double M = src.modulus(k);
+        if (k % 8 == 3) A = src.integer(2000000000) + 0.5;
+        if (k % 8 == 7)
+            M = std::copysign(std::ldexp(1.0, 26) + 1.0 + std::fabs(src.integer(1LL << 36)), M);
+        if (k % 16 == 13) E += 0.25;
+        const double C = k % 8 == 0 ? -A : src.integer(1 << 20);
         double RES = 0.0;
         powmod_add(A, E, C, M, RES);
         const double want = powmod_add_reference(A, E, C, M);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(RES), std::bit_cast<std::uint64_t>(want))
+        ASSERT_EQ(bits(RES), bits(want))
+            << "A = " << A << ", E = " << E << ", C = " << C << ", M = " << M;
+        if (k % 8 == 3 || k % 8 == 7 || k % 16 == 13) continue;
+        ASSERT_EQ(bits(want), bits(powmod_add_exact_steps(A, E, C, M)))
             << "A = " << A << ", E = " << E << ", C = " << C << ", M = " << M;
     }
+}
+
+TEST(PowmodAdd, EqualsTheExactStepsForBasesBeyondTheDoubleRange) {
+    operand_source src{std::mt19937_64(43)};
+    bool doubles_differ = false;
+    for (int k = 0; k < 200000; ++k) {
+        const double A = k % 4 == 0 ? src.integer(2147483647) : src.integer(300000);
+        const double E = src.exponent(k);
+        const double C = k % 8 == 0 ? -A : src.integer(1 << 20);
+        const double M = src.modulus(k);
+        double RES = 0.0;
+        powmod_add(A, E, C, M, RES);
+        const double want = powmod_add_exact_steps(A, E, C, M);
+        ASSERT_EQ(bits(RES), bits(want))
+            << "A = " << A << ", E = " << E << ", C = " << C << ", M = " << M;
+        doubles_differ = doubles_differ || bits(want) != bits(powmod_add_reference(A, E, C, M));
+    }
+    EXPECT_TRUE(doubles_differ);  // the rows reach where the double steps round
 }
 
 std::int64_t modpow(std::int64_t b, std::int64_t e, std::int64_t m) {
@@ -130,6 +194,63 @@ TEST(PowmodAdd, FermatTestMatchesIntegerArithmetic) {
                        static_cast<double>(N), RES);
             ASSERT_EQ(RES == 0.0, modpow(b, N, N) == b % N) << "b = " << b << ", N = " << N;
         }
+}
+
+// q and k with |x| = q 2^k and q < 2^63, for a whole double x.
+struct split_whole {
+    std::uint64_t q = 0;
+    int k = 0;
+    explicit split_whole(double x) {
+        double ax = std::fabs(x);
+        for (; ax >= 9223372036854775808.0; ++k) ax *= 0.5;
+        q = static_cast<std::uint64_t>(ax);
+    }
+};
+
+// (A^E + C) mod M from |A|^|E| mod |M| in integers, for whole A, whole E
+// with |E| >= 2 and whole M: the power takes the sign of A for an odd E, a
+// zero power included.
+double exact_powmod_add(double A, double E, double C, double M) {
+    const auto m = static_cast<std::int64_t>(std::fabs(M));
+    const split_whole a(A), e(E);
+    std::int64_t base = static_cast<std::int64_t>(a.q % m);
+    for (int j = 0; j < a.k; ++j) base = 2 * base % m;
+    std::int64_t power = modpow(base, static_cast<std::int64_t>(e.q), m);
+    for (int j = 0; j < e.k; ++j) power = power * power % m;
+    const bool negative = std::signbit(A) && e.k == 0 && e.q % 2 == 1;
+    const double acc = static_cast<double>(power);
+    return std::fmod((negative ? -acc : acc) + C, M);
+}
+
+TEST(PowmodAdd, FermatVerdictsOfLargeBasesAreExact) {
+    for (const std::int64_t b : {9743LL, -208063LL, 2147483647LL})
+        for (std::int64_t N = 3; N <= 5001; N += 2) {
+            const double B = static_cast<double>(b), RN = static_cast<double>(N);
+            double RES = 1.0;
+            powmod_add(B, RN, -B, RN, RES);
+            const std::int64_t residue = (b % N + N) % N;
+            ASSERT_EQ(RES == 0.0, modpow(residue, N, N) == residue)
+                << "b = " << b << ", N = " << N;
+            ASSERT_EQ(RES, exact_powmod_add(B, RN, -B, RN)) << "b = " << b << ", N = " << N;
+        }
+}
+
+TEST(PowmodAdd, ExactForWholeOperandsBeyondTwoToThe63) {
+    const double bases[] = {std::ldexp(1.0, 53) + 2.0, -std::ldexp(3.0, 62),
+                            std::ldexp(12345.0, 70), -1e300, std::ldexp(1.0, 1023), 9743.0};
+    const double exponents[] = {2.0, -3.0, 341.0, std::ldexp(1.0, 53) + 2.0, std::ldexp(5.0, 64),
+                                -1e300};
+    const double moduli[] = {3.0, -1000003.0, 67108859.0, 67108863.0};
+    for (const double A : bases)
+        for (const double E : exponents)
+            for (const double M : moduli)
+                for (const double C : {0.0, -A, 12345.0}) {
+                    double RES = 0.0;
+                    powmod_add(A, E, C, M, RES);
+                    const double want = exact_powmod_add(A, E, C, M);
+                    ASSERT_EQ(bits(RES), bits(want))
+                        << "A = " << A << ", E = " << E << ", C = " << C << ", M = " << M;
+                }
 }
 
 TEST(FactorizeKorselt, EdgeCaseTable) {
