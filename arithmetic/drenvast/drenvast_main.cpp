@@ -9,6 +9,7 @@
 #include "arithmetic/drenvast/drenvast_numbers.hpp"
 #include "arithmetic/driver_records/driver_reads.hpp"
 #include "arithmetic/driver_records/driver_records.hpp"
+#include "arithmetic/driver_records/record_blocks.hpp"
 #include "arithmetic/driver_records/sqrt_block.hpp"
 #include "arithmetic/order1_s/n1_s_arithmetic.hpp"
 #include "common/listing_writer.hpp"
@@ -31,14 +32,10 @@ constexpr sqrt_texts sqrt_of_a = {"c = sqrt( a )", nullptr, "Keine Konvergenz f\
 constexpr sqrt_texts sqrt_of_b = {"c = sqrt( b )", nullptr, "Keine Konvergenz f\xFCr sqrt(b)",
                                   "Probe: c*c = b ?", "Delta: b - c*c"};
 
-void vector_record(const double* v, std::int32_t components = n) {
-    n1_print_vector<s>(rt::unit_listing, components, v);
-}
+const drenvast_numbers numbers{};
 
-// Rows of the 3 x 3 matrix M, then an empty record.
-void matrix_records(const double* M) {
-    n1_s_print_matrix(rt::unit_listing, n, M);
-    empty_record();
+void vector_record(const double* v, std::int32_t components) {
+    n1_print_vector<s>(rt::unit_listing, components, v);
 }
 
 // Laid out, and only when the code is not 0.
@@ -73,36 +70,20 @@ void write_header() {
     text_record("n1-Parameter e: ( e0, e1 )");
     vector_record(e, 2);
     empty_record();
-    text_record("a=( a_1, a0, a1 )");
-    vector_record(a);
-    empty_record();
-    text_record("b=( b_1, b0, b1 )");
-    vector_record(b);
-    empty_record();
+    number_block(numbers, "a=( a_1, a0, a1 )", a);
+    number_block(numbers, "b=( b_1, b0, b1 )", b);
 }
 
-// The label goes first, so that a floating-point stop inside the
-// computation leaves the block it belongs to named in the listing.
-template <class Compute>
-void number_block(const char* label, Compute compute) {
-    text_record(label);
-    vector_record(compute());
-    empty_record();
-}
-
-template <class Compute>
-void matrix_block(const char* label, Compute compute) {
-    text_record(label);
-    matrix_records(compute());
-}
-
-// The inverse is formed before its label is written.
-template <class Compute>
-void inverse_block(const char* label, Compute compute) {
-    const double* M = compute();
-    text_record(label);
-    nonzero_ierr_record(iERR);
-    matrix_records(M);
+// The inverse is formed before its label; the [iERR] record and the rows
+// of the block's result follow the label.
+template <class Result>
+void inverse_block(const char* label, const double* X, double* Xi, Result result) {
+    const auto invert = [=] {
+        n1_s_mat_inv(n, X, Xi, iERR);
+        return iERR;
+    };
+    nonzero_ierr_record(labelled(label, label_order::after_operation, invert));
+    numbers.list_matrix(result());
 }
 
 // The quotients x / d of both arithmetics, ab = a*b; the special one also
@@ -125,29 +106,30 @@ const quotient quotients[] = {
 // divide(q) sets c = q.x / q.d and iERR.
 template <class Divide>
 void quotient_blocks(Divide divide, bool list_matrices) {
-    text_record("j=( 0, 1, 0 )");
-    n1_s_unit(n, j);
-    vector_record(j);
-    empty_record();
-    n1_mul<s>(n, ab, a, b);
+    number_block(numbers, "j=( 0, 1, 0 )", [] {
+        n1_s_unit(n, j);
+        return j;
+    });
+    n1_mul<s>(n, ab, a, b);  // as under "a * b", so it cannot stop the run here
     for (const quotient& q : quotients) {
-        text_record(q.label);
-        divide(q);
-        nonzero_ierr_record(iERR);
-        vector_record(c);
+        nonzero_ierr_record(labelled(q.label, label_order::before_operation, [&] {
+            divide(q);
+            return iERR;
+        }));
+        numbers.list(c);
         if (list_matrices && q.test != nullptr) {
             text_record(q.test);
-            matrix_records(q.M);  // its empty record ends the block
+            numbers.list_matrix(q.M);  // its empty record ends the block
         } else {
             empty_record();
         }
     }
 }
 
-void sqrt_blocks(const drenvast_numbers& numbers) {
-    sqrt_block(numbers, sqrt_of_a, a);
+void sqrt_blocks(const drenvast_numbers& with_root) {
+    sqrt_block(with_root, sqrt_of_a, a);
     empty_record();
-    sqrt_block(numbers, sqrt_of_b, b);
+    sqrt_block(with_root, sqrt_of_b, b);
     empty_record();
 }
 
@@ -180,30 +162,45 @@ int main() {
     read_data();
     write_header();
 
-    number_block("a + b", [] { n1_add(n, c, a, b); return c; });
-    number_block("a - b", [] { n1_sub(n, c, a, b); return c; });
-    number_block("a * a", [] { n1_mul<s>(n, p, a, a); return p; });
-    number_block("a * a * a", [] { n1_mul<s>(n, c, p, a); return c; });
-    number_block("a * b", [] { n1_mul<s>(n, c, a, b); return c; });
-    number_block("b * a", [] { n1_mul<s>(n, c, b, a); return c; });
+    // The operations of the blocks: c = x op y, M = m(x), mc = X Y.
+    const auto number = [](auto op, const double* x, const double* y) {
+        return [=] {
+            op(n, c, x, y);
+            return c;
+        };
+    };
+    const auto matrix_of = [](const double* x, double* M) {
+        return [=] {
+            n1_s_mult_matrix(n, x, M);
+            return M;
+        };
+    };
+    const auto product = [](const double* X, const double* Y) {
+        return [=] {
+            n1_mat_mul<s>(n, mc, X, Y);
+            return mc;
+        };
+    };
 
-    matrix_block("ma = m(y,e,a)", [] { n1_s_mult_matrix(n, a, ma); return ma; });
-    matrix_block("mb = m(y,e,b)", [] { n1_s_mult_matrix(n, b, mb); return mb; });
-    matrix_block("ma * ma", [] { n1_mat_mul<s>(n, mc, ma, ma); return mc; });
-    matrix_block("ma * mb", [] { n1_mat_mul<s>(n, mc, ma, mb); return mc; });
-    matrix_block("mb * ma", [] { n1_mat_mul<s>(n, mc, mb, ma); return mc; });
-    inverse_block("mai = ma^(-1) aus n1_div", [] { n1_s_mat_inv(n, ma, mai, iERR); return mai; });
-    inverse_block("mbi = mb^(-1) aus n1_div", [] { n1_s_mat_inv(n, mb, mbi, iERR); return mbi; });
-    inverse_block("ma * mai", [] {
-        n1_s_mat_inv(n, ma, mai, iERR);
-        n1_mat_mul<s>(n, mc, ma, mai);
-        return mc;
+    number_block(numbers, "a + b", number(n1_add, a, b));
+    number_block(numbers, "a - b", number(n1_sub, a, b));
+    number_block(numbers, "a * a", [] {
+        n1_mul<s>(n, p, a, a);
+        return p;
     });
-    inverse_block("mb * mbi", [] {
-        n1_s_mat_inv(n, mb, mbi, iERR);
-        n1_mat_mul<s>(n, mc, mb, mbi);
-        return mc;
-    });
+    number_block(numbers, "a * a * a", number(n1_mul<s>, p, a));
+    number_block(numbers, "a * b", number(n1_mul<s>, a, b));
+    number_block(numbers, "b * a", number(n1_mul<s>, b, a));
+
+    matrix_block(numbers, "ma = m(y,e,a)", matrix_of(a, ma));
+    matrix_block(numbers, "mb = m(y,e,b)", matrix_of(b, mb));
+    matrix_block(numbers, "ma * ma", product(ma, ma));
+    matrix_block(numbers, "ma * mb", product(ma, mb));
+    matrix_block(numbers, "mb * ma", product(mb, ma));
+    inverse_block("mai = ma^(-1) aus n1_div", ma, mai, [] { return mai; });
+    inverse_block("mbi = mb^(-1) aus n1_div", mb, mbi, [] { return mbi; });
+    inverse_block("ma * mai", ma, mai, product(ma, mai));
+    inverse_block("mb * mbi", mb, mbi, product(mb, mbi));
 
     if (special_parameter_set())
         write_special_arithmetic();

@@ -92,49 +92,68 @@ int main() {
     number_block(numbers, a_heading[d2 - 2], a.data());
     number_block(numbers, b_heading[d2 - 2], b.data());
 
-    n2_add(d1, d2, c.data(), a.data(), b.data());
-    number_block(numbers, "a + b", c.data());
-    n2_sub(d1, d2, c.data(), a.data(), b.data());
-    number_block(numbers, "a - b", c.data());
-    n2_mul(d1, d2, c.data(), a.data(), b.data());
-    number_block(numbers, "a * b", c.data());
-    n2_mul(d1, d2, c.data(), b.data(), a.data());
-    number_block(numbers, "b * a", c.data());
+    // The operations of the blocks: c = x op y, c = x / y, mc = X Y, M = m(x).
+    const auto number = [=](auto op, const n2_number<>& x, const n2_number<>& y) {
+        return [=, &x, &y] {
+            op(d1, d2, c.data(), x.data(), y.data());
+            return c.data();
+        };
+    };
+    const auto quotient = [=](const n2_number<>& x, const n2_number<>& y) {
+        return [=, &x, &y](std::int32_t& iERR) {
+            n2_div(d1, d2, c.data(), x.data(), y.data(), iERR);
+            return c.data();
+        };
+    };
+    const auto product = [=](const n2_matrix<>& X, const n2_matrix<>& Y) {
+        return [=, &X, &Y] {
+            n2_mat_mul(d1, d2, mc.data(), X.data(), Y.data());
+            return mc.data();
+        };
+    };
+    const auto matrix_of = [=](const n2_number<>& x, n2_matrix<>& M) {
+        return [=, &x, &M] {
+            n2_mult_matrix(d1, d2, x.data(), M.data());
+            return M.data();
+        };
+    };
 
-    std::int32_t iERR = 0;
-    n2_div(d1, d2, c.data(), a.data(), b.data(), iERR);
-    quotient_block(numbers, "a / b = 1/b * a", c.data(), iERR);
-    n2_div(d1, d2, c.data(), b.data(), a.data(), iERR);
-    quotient_block(numbers, "b / a = 1/a * b", c.data(), iERR);
+    number_block(numbers, "a + b", number(n2_add, a, b));
+    number_block(numbers, "a - b", number(n2_sub, a, b));
+    number_block(numbers, "a * b", number(n2_mul, a, b));
+    number_block(numbers, "b * a", number(n2_mul, b, a));
 
-    n2_mult_matrix(d1, d2, a.data(), ma.data());
-    matrix_block(numbers, "ma = m(y,e,yy,ee,a)", ma.data());
-    n2_mult_matrix(d1, d2, b.data(), mb.data());
-    matrix_block(numbers, "mb = m(y,e,yy,ee,b)", mb.data());
-    n2_mat_mul(d1, d2, mc.data(), ma.data(), mb.data());
-    matrix_block(numbers, "ma * mb", mc.data());
-    n2_mat_mul(d1, d2, mc.data(), mb.data(), ma.data());
-    matrix_block(numbers, "mb * ma", mc.data());
+    quotient_block(numbers, "a / b = 1/b * a", quotient(a, b));
+    quotient_block(numbers, "b / a = 1/a * b", quotient(b, a));
 
-    n2_mat_inv(d1, d2, ma.data(), mai.data(), iERR);
-    inverse_block(numbers, "mai = ma^(-1)", mai.data(), iERR);
-    if (iERR == 0) {
-        n2_mat_mul(d1, d2, mc.data(), ma.data(), mai.data());
-        matrix_block(numbers, "ma * mai", mc.data());
-    }
+    matrix_block(numbers, "ma = m(y,e,yy,ee,a)", matrix_of(a, ma));
+    matrix_block(numbers, "mb = m(y,e,yy,ee,b)", matrix_of(b, mb));
+    matrix_block(numbers, "ma * mb", product(ma, mb));
+    matrix_block(numbers, "mb * ma", product(mb, ma));
 
-    n2_div(d1, d2, c.data(), a.data(), a.data(), iERR);
-    quotient_block(numbers, "a / a = 1/a * a = (f/j)", c.data(), iERR);
-    n2_unit(d1, d2, j.data());
-    number_block(numbers, "j = ( (1,0,...), (0,0,...), ... )", j.data());
-    n2_mul(d1, d2, c.data(), a.data(), j.data());
-    number_block(numbers, "a * j", c.data());
-    n2_mul(d1, d2, t.data(), a.data(), j.data());
-    n2_div(d1, d2, c.data(), t.data(), a.data(), iERR);
-    quotient_block(numbers, " 1/a * j * a = 1/a * a * j = j", c.data(), iERR);
-    n2_mul(d1, d2, u.data(), a.data(), b.data());
-    n2_div(d1, d2, c.data(), u.data(), a.data(), iERR);
-    quotient_block(numbers, "1/a * b * a = 1/a * a * b = b", c.data(), iERR);
+    // The inverse and its product with ma are formed before their labels.
+    const auto inverse_of_ma = [=](std::int32_t& iERR) {
+        n2_mat_inv(d1, d2, ma.data(), mai.data(), iERR);
+        return mai.data();
+    };
+    if (inverse_block(numbers, "mai = ma^(-1)", inverse_of_ma, label_order::after_operation) == 0)
+        matrix_block(numbers, "ma * mai", product(ma, mai), label_order::after_operation);
+
+    quotient_block(numbers, "a / a = 1/a * a = (f/j)", quotient(a, a));
+    const auto unit = [=] {
+        n2_unit(d1, d2, j.data());
+        return j.data();
+    };
+    number_block(numbers, "j = ( (1,0,...), (0,0,...), ... )", unit, label_order::after_operation);
+    number_block(numbers, "a * j", number(n2_mul, a, j));
+    quotient_block(numbers, " 1/a * j * a = 1/a * a * j = j", [=](std::int32_t& iERR) {
+        n2_mul(d1, d2, t.data(), a.data(), j.data());
+        return quotient(t, a)(iERR);
+    });
+    quotient_block(numbers, "1/a * b * a = 1/a * a * b = b", [=](std::int32_t& iERR) {
+        n2_mul(d1, d2, u.data(), a.data(), b.data());
+        return quotient(u, a)(iERR);
+    });
 
     sqrt_block(numbers, sqrt_of_a, a.data());
     empty_record();

@@ -78,56 +78,79 @@ int main() {
     number_block(numbers, names.a, a);
     number_block(numbers, names.b, b);
 
-    n1_add(d, c, a, a);
-    number_block(numbers, "a + a = 2 (*) a", c);
-    n1_unit(d, w);
-    n1_scale(d, w, 2.0);
-    n1_mul<r>(d, c, w, a);
-    number_block(numbers, "( 2, 0, ... ) * a", c);
-    n1_add(d, c, a, b);
-    number_block(numbers, "a + b", c);
-    n1_sub(d, c, a, b);
-    number_block(numbers, "a - b", c);
-    n1_mul<r>(d, c, a, b);
-    number_block(numbers, "a * b", c);
-    n1_mul<r>(d, c, b, a);
-    number_block(numbers, "b * a", c);
+    // The operations of the blocks: c = x op y, M = m(x), mc = X Y,
+    // Xi = X^(-1), q = x / y.
+    const auto number = [d](auto op, const double* x, const double* y) {
+        return [=] {
+            op(d, c, x, y);
+            return c;
+        };
+    };
+    const auto matrix_of = [d](const double* x, double* M) {
+        return [=] {
+            n1_mult_matrix<r>(d, x, M);
+            return M;
+        };
+    };
+    const auto product = [d](const double* X, const double* Y) {
+        return [=] {
+            n1_mat_mul<r>(d, mc, X, Y);
+            return mc;
+        };
+    };
+    const auto inverse = [d](const double* X, double* Xi) {
+        return [=](std::int32_t& iERR) {
+            n1_mat_inv<r>(d, X, Xi, iERR);
+            return Xi;
+        };
+    };
+    const auto quotient = [d](double* q, const double* x, const double* y) {
+        return [=](std::int32_t& iERR) {
+            n1_div<r>(d, q, x, y, iERR);
+            return q;
+        };
+    };
 
-    n1_mult_matrix<r>(d, a, ma);
-    matrix_block(numbers, "ma = m(y,e,a)", ma);
-    n1_mult_matrix<r>(d, b, mb);
-    matrix_block(numbers, "mb = m(y,e,b)", mb);
-    n1_mat_mul<r>(d, mc, ma, mb);
-    matrix_block(numbers, "ma * mb", mc);
-    n1_mat_mul<r>(d, mc, mb, ma);
-    matrix_block(numbers, "mb * ma", mc);
+    number_block(numbers, "a + a = 2 (*) a", number(n1_add, a, a));
+    number_block(numbers, "( 2, 0, ... ) * a", [d] {
+        n1_unit(d, w);
+        n1_scale(d, w, 2.0);
+        n1_mul<r>(d, c, w, a);
+        return c;
+    });
+    number_block(numbers, "a + b", number(n1_add, a, b));
+    number_block(numbers, "a - b", number(n1_sub, a, b));
+    number_block(numbers, "a * b", number(n1_mul<r>, a, b));
+    number_block(numbers, "b * a", number(n1_mul<r>, b, a));
 
-    std::int32_t iERR = 0;
-    n1_mat_inv<r>(d, ma, mai, iERR);
-    inverse_block(numbers, "mai = ma^(-1), ma*mai=E", mai, iERR);
-    n1_mat_inv<r>(d, mb, mbi, iERR);
-    inverse_block(numbers, "mbi = mb^(-1), mb*mbi=E", mbi, iERR);
+    matrix_block(numbers, "ma = m(y,e,a)", matrix_of(a, ma));
+    matrix_block(numbers, "mb = m(y,e,b)", matrix_of(b, mb));
+    matrix_block(numbers, "ma * mb", product(ma, mb));
+    matrix_block(numbers, "mb * ma", product(mb, ma));
 
-    n1_div<r>(d, c, a, a, iERR);
-    quotient_block(numbers, "1/a * a = mai * a  ( f/j )", c, iERR);
-    n1_div<r>(d, c, b, b, iERR);
-    quotient_block(numbers, "1/b * b = mbi * b  ( f/j )", c, iERR);
-    n1_unit(d, j);
-    number_block(numbers, "j = ( 1, 0, ... )", j);
-    n1_div<r>(d, ai, j, a, iERR);
-    quotient_block(numbers, "ai = 1/a * j = mai * j", ai, iERR);
-    n1_div<r>(d, aii, j, ai, iERR);
-    quotient_block(numbers, "aii = 1/ai * a = a", aii, iERR);
-    n1_div<r>(d, bi, j, b, iERR);
-    quotient_block(numbers, "bi = 1/b *j = mbi * j", bi, iERR);
-    n1_div<r>(d, bii, j, bi, iERR);
-    quotient_block(numbers, "bii = 1/bi * b = b", bii, iERR);
-    n1_div<r>(d, ai, j, a, iERR);
-    n1_mul<r>(d, c, ai, a);
-    quotient_block(numbers, "1/a * j * a = j", c, iERR);
-    n1_mul<r>(d, t, a, b);
-    n1_div<r>(d, c, t, b, iERR);
-    quotient_block(numbers, "1/b * a * b = a", c, iERR);
+    inverse_block(numbers, "mai = ma^(-1), ma*mai=E", inverse(ma, mai));
+    inverse_block(numbers, "mbi = mb^(-1), mb*mbi=E", inverse(mb, mbi));
+
+    quotient_block(numbers, "1/a * a = mai * a  ( f/j )", quotient(c, a, a));
+    quotient_block(numbers, "1/b * b = mbi * b  ( f/j )", quotient(c, b, b));
+    number_block(numbers, "j = ( 1, 0, ... )", [d] {
+        n1_unit(d, j);
+        return j;
+    });
+    quotient_block(numbers, "ai = 1/a * j = mai * j", quotient(ai, j, a));
+    quotient_block(numbers, "aii = 1/ai * a = a", quotient(aii, j, ai));
+    quotient_block(numbers, "bi = 1/b *j = mbi * j", quotient(bi, j, b));
+    quotient_block(numbers, "bii = 1/bi * b = b", quotient(bii, j, bi));
+    // the division's iERR decides the branch
+    quotient_block(numbers, "1/a * j * a = j", [=](std::int32_t& iERR) {
+        quotient(ai, j, a)(iERR);
+        n1_mul<r>(d, c, ai, a);
+        return c;
+    });
+    quotient_block(numbers, "1/b * a * b = a", [=](std::int32_t& iERR) {
+        n1_mul<r>(d, t, a, b);
+        return quotient(c, t, b)(iERR);
+    });
 
     sqrt_block(numbers, sqrt_of_a, a);
     empty_record();
